@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <vector>
+
+enum class LogType { Log, Warning, Error };
+
+struct LogEntry {
+  LogType type;
+  std::string message;
+};
+
+// The engine's log: plain text lines to stderr, also kept in a capture sink that tests read.
+class Debug {
+ public:
+  static void Log(const std::string& message);
+  static void LogWarning(const std::string& message);
+  static void LogError(const std::string& message);
+
+  static const std::vector<LogEntry>& Captured();
+  static void ClearCaptured();
+  // True when a captured line of that type contains the text.
+  static bool HasLogged(const std::string& text, LogType type);
+  static bool HasLogged(const std::string& text);
+  // Tests keep stderr quiet; the capture sink still records everything.
+  static void SetEcho(bool echo);
+};

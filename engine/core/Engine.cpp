@@ -1,0 +1,81 @@
+#include "engine/core/Engine.h"
+
+#include <vector>
+
+#include "engine/backend/Backend.h"
+#include "engine/core/Debug.h"
+#include "engine/core/ObjectStore.h"
+#include "engine/core/SceneManager.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/res/Resources.h"
+#include "engine/routine/InvokeScheduler.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/time/Time.h"
+
+namespace {
+struct EngineState {
+  std::unique_ptr<Backend> backend;
+  bool paused = false;
+  std::vector<Engine::Hook> inputStages, lateStages, resetHooks;
+};
+EngineState& S() {
+  static EngineState state;
+  return state;
+}
+}  // namespace
+
+void Engine::Start(std::unique_ptr<Backend> backend) {
+  if (S().backend) Shutdown();
+  S().backend = std::move(backend);
+}
+
+bool Engine::IsRunning() { return S().backend != nullptr; }
+Backend* Engine::backend() { return S().backend.get(); }
+
+void Engine::Step() {
+  Backend* b = S().backend.get();
+  if (!b) {
+    Debug::LogError("Engine::Step called before Engine::Start");
+    return;
+  }
+  b->BeginFrame();
+  Time::Advance(b->NextFrameDelta());
+  for (Hook h : S().inputStages) h();
+  ObjectStore::RunPendingStarts();
+  ObjectStore::UpdateAll();
+  Resources::CompletePendingLoads();
+  RoutineScheduler::ResumeFrameWaits();
+  InvokeScheduler::RunDue();
+  ObjectStore::LateUpdateAll();
+  for (Hook h : S().lateStages) h();
+  b->Render();
+  RoutineScheduler::ResumeEndOfFrameWaits();
+  SceneManager::ApplyPendingLoads();
+  ObjectStore::RunPendingDestroys();
+}
+
+void Engine::SetPaused(bool paused) {
+  if (S().paused == paused) return;
+  S().paused = paused;
+  ObjectStore::SendApplicationPause(paused);
+}
+
+bool Engine::IsPaused() { return S().paused; }
+
+void Engine::Shutdown() {
+  ObjectStore::DestroyAll();
+  RoutineScheduler::Reset();
+  InvokeScheduler::Reset();
+  SceneManager::Reset();
+  Resources::CancelPendingLoads();
+  for (Hook h : S().resetHooks) h();
+  PlayerPrefs::Save();
+  PlayerPrefs::Unload();
+  Time::Reset();
+  S().paused = false;
+  S().backend.reset();
+}
+
+void Engine::AddInputStage(Hook hook) { S().inputStages.push_back(hook); }
+void Engine::AddLateStage(Hook hook) { S().lateStages.push_back(hook); }
+void Engine::AddResetHook(Hook hook) { S().resetHooks.push_back(hook); }

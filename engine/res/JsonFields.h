@@ -1,0 +1,62 @@
+#pragma once
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Color.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Vector.h"
+
+// Reading stored asset fields: a field the asset does not store keeps its code default; a field
+// of the wrong type is logged and keeps it too.
+namespace JsonFields {
+
+template <class T>
+void Read(const nlohmann::json& stored, const char* key, T& field);
+
+void ReadValue(const nlohmann::json& value, int& out);
+void ReadValue(const nlohmann::json& value, int64_t& out);
+void ReadValue(const nlohmann::json& value, float& out);
+void ReadValue(const nlohmann::json& value, double& out);
+void ReadValue(const nlohmann::json& value, bool& out);
+void ReadValue(const nlohmann::json& value, std::string& out);
+// [x, y, z] or {"x":..,"y":..,"z":..}
+void ReadValue(const nlohmann::json& value, Vector3& out);
+void ReadValue(const nlohmann::json& value, Vector2& out);
+// [r, g, b, a] or {"r":..,"g":..,"b":..,"a":..}
+void ReadValue(const nlohmann::json& value, Color& out);
+
+template <class T>
+void ReadValue(const nlohmann::json& value, std::vector<T>& out) {
+  if (!value.is_array()) throw nlohmann::json::type_error::create(302, "expected an array", &value);
+  std::vector<T> items;
+  for (const auto& item : value) {
+    T element{};
+    ReadValue(item, element);
+    items.push_back(std::move(element));
+  }
+  out = std::move(items);
+}
+
+// Records with their own Deserialize(const json&) member read themselves.
+template <class T>
+auto ReadValue(const nlohmann::json& value, T& out) -> decltype(out.Deserialize(value), void()) {
+  if (!value.is_object()) throw nlohmann::json::type_error::create(302, "expected an object", &value);
+  out.Deserialize(value);
+}
+
+template <class T>
+void Read(const nlohmann::json& stored, const char* key, T& field) {
+  auto it = stored.find(key);
+  if (it == stored.end() || it->is_null()) return;
+  T value = field;
+  try {
+    ReadValue(*it, value);
+    field = std::move(value);
+  } catch (const std::exception& e) {
+    Debug::LogError(std::string("Asset field '") + key + "' has the wrong type; keeping its default (" +
+                    e.what() + ")");
+  }
+}
+
+}  // namespace JsonFields

@@ -1,0 +1,66 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Prefab.h"
+#include "engine/res/ScriptableObject.h"
+
+// A load that finishes on a later frame; asset() is set when it is done (null if missing).
+template <class T>
+class ResourceRequest : public AsyncOperation {
+ public:
+  ResourceRequest() : asset_(std::make_shared<std::shared_ptr<T>>()) {}
+  std::shared_ptr<T> asset() const { return *asset_; }
+  void SetAsset(std::shared_ptr<T> a) { *asset_ = std::move(a); }
+
+ private:
+  std::shared_ptr<std::shared_ptr<T>> asset_;
+};
+
+// Built-in resources by path ("Settings/GameSettings", "Levels/Level 0001"), looked up in the
+// resource roots in order: the source assets first, then generated content.
+class Resources {
+ public:
+  static void SetRoots(std::vector<std::filesystem::path> roots);
+  static const std::vector<std::filesystem::path>& Roots();
+
+  // The file for a resource path, trying the given extensions in order.
+  static std::optional<std::filesystem::path> Find(const std::string& path,
+                                                   const std::vector<std::string>& extensions);
+  static std::optional<std::string> LoadText(const std::string& path);
+  // A missing or malformed resource logs an error and yields nothing.
+  static std::optional<nlohmann::json> LoadJson(const std::string& path);
+
+  // A settings asset: a fresh T with the stored values applied over its code defaults.
+  template <class T>
+  static std::shared_ptr<T> Load(const std::string& path) {
+    static_assert(std::is_base_of_v<ScriptableObject, T>);
+    auto stored = LoadJson(path);
+    if (!stored) return nullptr;
+    auto asset = std::make_shared<T>();
+    asset->name = path.substr(path.rfind('/') + 1);
+    asset->Deserialize(*stored);
+    return asset;
+  }
+
+  // Templates registered by path, as an editor's prefab files would be; a registered loader may
+  // also build templates from files (levels).
+  static void RegisterPrefab(const std::string& path, Prefab prefab);
+  using PrefabLoader = std::function<std::optional<Prefab>(const std::string& path)>;
+  static void SetPrefabLoader(PrefabLoader loader);
+  static std::optional<Prefab> LoadPrefab(const std::string& path);
+  // Completes on the next frame's routine stage.
+  static ResourceRequest<Prefab> LoadPrefabAsync(const std::string& path);
+
+  // Frame stage 4: finishes the asynchronous loads asked for before this frame.
+  static void CompletePendingLoads();
+  static void CancelPendingLoads();
+};
