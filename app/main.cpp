@@ -39,7 +39,8 @@ Arguments Parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   const Arguments args = Parse(argc, argv);
-  Configuration::Load(args.config.empty() ? std::filesystem::path("quillane.json") : args.config);
+  Configuration::Load(args.config.empty() ? std::filesystem::path("quillane.json")
+                                          : std::filesystem::path(args.config));
   Resources::SetRoots({std::filesystem::path(QUILLANE_ASSETS_DIR) / "Resources",
                        std::filesystem::path(QUILLANE_GENERATED_DIR) / "Resources"});
   std::filesystem::create_directories(Application::persistentDataPath());
