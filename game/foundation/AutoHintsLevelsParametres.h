@@ -1,0 +1,12 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+// Automatic hints on the first levels.
+struct AutoHintsLevelsParametres {
+  // The idle countdown runs on levels whose index is below this.
+  int autoHintsLevels = 3;
+  // Length of that idle countdown.
+  float waitingTime = 30.0f;
+
+  void Deserialize(const nlohmann::json& stored);
+};

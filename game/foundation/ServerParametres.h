@@ -1,0 +1,11 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+// Level packs.
+struct ServerParametres {
+  // Completed levels after which levels come from downloaded packs.
+  int startLoadingAfterLvl = 20;
+  int levelsInPackCount = 10;
+
+  void Deserialize(const nlohmann::json& stored);
+};
