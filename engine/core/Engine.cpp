@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/anim/AnimationStage.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/Debug.h"
 #include "engine/core/ObjectStore.h"
@@ -11,6 +13,7 @@
 #include "engine/routine/InvokeScheduler.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiFrame.h"
 
 namespace {
 struct EngineState {
@@ -40,6 +43,7 @@ void Engine::Step() {
   }
   b->BeginFrame();
   Time::Advance(b->NextFrameDelta());
+  UiFrame::InputStage(*b);
   for (Hook h : S().inputStages) h();
   ObjectStore::RunPendingStarts();
   ObjectStore::UpdateAll();
@@ -47,7 +51,10 @@ void Engine::Step() {
   RoutineScheduler::ResumeFrameWaits();
   InvokeScheduler::RunDue();
   ObjectStore::LateUpdateAll();
+  AnimationStage::Step();
+  AudioSource::StepAll();
   for (Hook h : S().lateStages) h();
+  UiFrame::LayoutStage();
   b->Render();
   RoutineScheduler::ResumeEndOfFrameWaits();
   SceneManager::ApplyPendingLoads();
@@ -69,6 +76,7 @@ void Engine::Shutdown() {
   SceneManager::Reset();
   Resources::CancelPendingLoads();
   for (Hook h : S().resetHooks) h();
+  UiFrame::Reset();
   PlayerPrefs::Save();
   PlayerPrefs::Unload();
   Time::Reset();

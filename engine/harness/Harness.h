@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,11 @@
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Vector.h"
+#include "engine/input/Key.h"
+#include "engine/ui/Rect.h"
+
+class GameObject;
 
 // Runs the engine on the headless backend for tests: a fixed frame step, a data folder of its
 // own, a settable wall clock and a quiet, captured log. One harness at a time.
@@ -19,6 +25,8 @@ class Harness {
     double frameDelta = 1.0 / 60.0;
     nlohmann::json configuration = nlohmann::json::object();
     bool echoLog = false;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
   };
 
   explicit Harness(Options options);
@@ -35,6 +43,27 @@ class Harness {
   void Pause();
   void Resume();
 
+  // Pointer input in screen pixels from the lower-left corner. Each call queues its events and
+  // steps the one frame in which they arrive; fingers are told apart by id.
+  void Press(Vector2 position, int finger = 0);
+  void MoveTo(Vector2 position, int finger = 0);
+  // At the finger's last position.
+  void Release(int finger = 0);
+  // A press, and the release one frame later at the same point.
+  void Tap(Vector2 position, int finger = 0);
+  // At the centre of the object's screen rectangle; logs an error for an object without one.
+  void Tap(const GameObject* object);
+  // A press at from, `frames` even steps to to, then the release there.
+  void Drag(Vector2 from, Vector2 to, int frames = 5, int finger = 0);
+  // Fingers 0 and 1 side by side about center, moving from startDistance apart to endDistance
+  // apart over `frames` steps, then lifted together.
+  void Pinch(Vector2 center, float startDistance, float endDistance, int frames = 5);
+  // The back button: down in one frame, up in the next.
+  void PressEscape();
+  static Vector2 ScreenCenterOf(const GameObject* object);
+  void SetScreenSize(int width, int height);
+  void SetSafeArea(Rect area);
+
   const std::vector<LogEntry>& Log() const { return Debug::Captured(); }
   bool Logged(const std::string& text) const { return Debug::HasLogged(text); }
   bool LoggedError(const std::string& text) const { return Debug::HasLogged(text, LogType::Error); }
@@ -42,6 +71,9 @@ class Harness {
   HeadlessBackend& backend() { return *backend_; }
 
  private:
+  void QueuePointer(InputEvent::Kind kind, int finger, Vector2 position);
+
   Options options_;
   HeadlessBackend* backend_;
+  std::map<int, Vector2> fingers_;
 };

@@ -26,6 +26,13 @@ void ReadValue(const nlohmann::json& value, Vector2& out);
 // [r, g, b, a] or {"r":..,"g":..,"b":..,"a":..}
 void ReadValue(const nlohmann::json& value, Color& out);
 
+// Records with their own Deserialize(const json&) member read themselves.
+template <class T>
+auto ReadValue(const nlohmann::json& value, T& out) -> decltype(out.Deserialize(value), void()) {
+  if (!value.is_object()) throw nlohmann::json::type_error::create(302, "expected an object", &value);
+  out.Deserialize(value);
+}
+
 template <class T>
 void ReadValue(const nlohmann::json& value, std::vector<T>& out) {
   if (!value.is_array()) throw nlohmann::json::type_error::create(302, "expected an array", &value);
@@ -36,13 +43,6 @@ void ReadValue(const nlohmann::json& value, std::vector<T>& out) {
     items.push_back(std::move(element));
   }
   out = std::move(items);
-}
-
-// Records with their own Deserialize(const json&) member read themselves.
-template <class T>
-auto ReadValue(const nlohmann::json& value, T& out) -> decltype(out.Deserialize(value), void()) {
-  if (!value.is_object()) throw nlohmann::json::type_error::create(302, "expected an object", &value);
-  out.Deserialize(value);
 }
 
 template <class T>

@@ -1,0 +1,93 @@
+#include "engine/ui/SpriteAtlas.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+
+#include "engine/core/Debug.h"
+#include "engine/res/Resources.h"
+
+namespace {
+// Width and height from a PNG's header chunk, without decoding the image.
+bool ReadPngSize(const std::filesystem::path& file, int& width, int& height) {
+  std::ifstream in(file, std::ios::binary);
+  std::array<unsigned char, 24> header{};
+  if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return false;
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (!std::equal(std::begin(kSignature), std::end(kSignature), header.begin())) return false;
+  if (header[12] != 'I' || header[13] != 'H' || header[14] != 'D' || header[15] != 'R')
+    return false;
+  auto be32 = [&](size_t at) {
+    return static_cast<int>((header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) |
+                            header[at + 3]);
+  };
+  width = be32(16);
+  height = be32(20);
+  return width > 0 && height > 0;
+}
+
+bool ReadVector(const nlohmann::json& entry, const char* key, float* out, size_t count) {
+  if (!entry.contains(key)) return true;
+  const auto& value = entry[key];
+  if (!value.is_array() || value.size() != count) return false;
+  for (size_t i = 0; i < count; ++i) {
+    if (!value[i].is_number()) return false;
+    out[i] = value[i].get<float>();
+  }
+  return true;
+}
+}  // namespace
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& resourcePath) {
+  const auto file = Resources::Find(resourcePath, {".json"});
+  if (!file) {
+    Debug::LogError("SpriteAtlas: no atlas at '" + resourcePath + "'");
+    return nullptr;
+  }
+  const auto stored = Resources::LoadJson(resourcePath);
+  if (!stored) return nullptr;
+  const nlohmann::json& j = *stored;
+  if (!j.is_object() || !j.contains("texture") || !j["texture"].is_string() ||
+      !j.contains("sprites") || !j["sprites"].is_array()) {
+    Debug::LogError("SpriteAtlas '" + resourcePath + "': needs a \"texture\" and \"sprites\"");
+    return nullptr;
+  }
+  auto texture = std::make_shared<Texture>();
+  texture->path = (file->parent_path() / j["texture"].get<std::string>()).string();
+  if (!ReadPngSize(texture->path, texture->width, texture->height)) {
+    Debug::LogError("SpriteAtlas '" + resourcePath + "': sheet '" + texture->path +
+                    "' is missing or not a PNG");
+    return nullptr;
+  }
+  auto atlas = std::make_shared<SpriteAtlas>();
+  atlas->name = resourcePath.substr(resourcePath.rfind('/') + 1);
+  atlas->texture_ = texture;
+  for (const auto& entry : j["sprites"]) {
+    const bool named = entry.is_object() && entry.contains("name") && entry["name"].is_string();
+    const std::string spriteName = named ? entry["name"].get<std::string>() : "?";
+    float box[4] = {0, 0, 0, 0}, pivot[2] = {0.5f, 0.5f}, border[4] = {0, 0, 0, 0};
+    bool valid = named;
+    const char* keys[4] = {"x", "y", "width", "height"};
+    for (int i = 0; valid && i < 4; ++i) {
+      valid = entry.contains(keys[i]) && entry[keys[i]].is_number();
+      if (valid) box[i] = entry[keys[i]].get<float>();
+    }
+    valid = valid && ReadVector(entry, "pivot", pivot, 2) && ReadVector(entry, "border", border, 4);
+    valid = valid && box[2] > 0 && box[3] > 0 && box[0] >= 0 && box[1] >= 0 &&
+            box[0] + box[2] <= texture->width && box[1] + box[3] <= texture->height;
+    if (!valid) {
+      Debug::LogError("SpriteAtlas '" + resourcePath + "': sprite '" + spriteName +
+                      "' is malformed or outside the sheet; left out");
+      continue;
+    }
+    atlas->sprites_[spriteName] =
+        Sprite::Create(spriteName, texture, Rect(box[0], box[1], box[2], box[3]),
+                       {pivot[0], pivot[1]}, {border[0], border[1], border[2], border[3]});
+  }
+  return atlas;
+}
+
+std::shared_ptr<Sprite> SpriteAtlas::GetSprite(const std::string& spriteName) const {
+  auto it = sprites_.find(spriteName);
+  return it == sprites_.end() ? nullptr : it->second;
+}

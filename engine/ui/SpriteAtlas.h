@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Sprite.h"
+
+// Sprites packed into one sheet: a JSON resource that names a PNG beside it and lists the sprites:
+//   {"texture": "sheet.png",
+//    "sprites": [{"name": "star", "x": 0, "y": 0, "width": 64, "height": 64,
+//                 "pivot": [0.5, 0.5], "border": [0, 0, 0, 0]}]}
+// x and y count from the sheet's lower-left corner; pivot and border may be left out.
+class SpriteAtlas : public Object {
+ public:
+  // Null, with a logged error, when the resource or its sheet is missing or malformed; a bad
+  // sprite entry is logged and left out.
+  static std::shared_ptr<SpriteAtlas> Load(const std::string& resourcePath);
+
+  // Null when the atlas has no sprite of that name.
+  std::shared_ptr<Sprite> GetSprite(const std::string& spriteName) const;
+  int spriteCount() const { return static_cast<int>(sprites_.size()); }
+  const std::shared_ptr<Texture>& texture() const { return texture_; }
+
+ private:
+  std::shared_ptr<Texture> texture_;
+  std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites_;
+};
