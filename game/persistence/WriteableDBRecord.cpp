@@ -1,0 +1,5 @@
+#include "game/persistence/WriteableDBRecord.h"
+
+#include "game/persistence/WriteableDBTable2.h"
+
+void WriteableDBRecord::Save() { table_->SaveObject(*this); }
