@@ -13,6 +13,10 @@ class FormatArg {
   FormatArg(int32_t v) : value_(static_cast<int64_t>(v)) {}
   FormatArg(int64_t v) : value_(v) {}
   FormatArg(uint32_t v) : value_(static_cast<int64_t>(v)) {}
+  FormatArg(long long v) : value_(static_cast<int64_t>(v)) {}
+  // Counts and sizes; values past the signed range do not occur in texts.
+  FormatArg(unsigned long v) : value_(static_cast<int64_t>(v)) {}
+  FormatArg(unsigned long long v) : value_(static_cast<int64_t>(v)) {}
   FormatArg(float v) : value_(v) {}
   FormatArg(double v) : value_(v) {}
   FormatArg(bool v) : value_(v) {}
