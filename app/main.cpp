@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/Autoplay.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Configuration.h"
 #include "engine/core/Debug.h"
@@ -16,6 +17,11 @@ namespace {
 struct Arguments {
   bool headless = false;
   int frames = 600;
+  // In the window: frames are counted only when --frames is given; --screenshot saves the last.
+  bool framesGiven = false;
+  std::string screenshot;
+  // With --headless: levels for the autoplay bot to play; 0 runs the plain headless loop.
+  int levels = 0;
   std::string config;
 };
 
@@ -27,6 +33,11 @@ Arguments Parse(int argc, char** argv) {
       args.headless = true;
     } else if (a == "--frames" && i + 1 < argc) {
       args.frames = std::atoi(argv[++i]);
+      args.framesGiven = true;
+    } else if (a == "--screenshot" && i + 1 < argc) {
+      args.screenshot = argv[++i];
+    } else if (a == "--levels" && i + 1 < argc) {
+      args.levels = std::atoi(argv[++i]);
     } else if (a == "--config" && i + 1 < argc) {
       args.config = argv[++i];
     } else {
@@ -44,8 +55,23 @@ int main(int argc, char** argv) {
   Resources::SetRoots({std::filesystem::path(QUILLANE_ASSETS_DIR) / "Resources",
                        std::filesystem::path(QUILLANE_GENERATED_DIR) / "Resources"});
   std::filesystem::create_directories(Application::persistentDataPath());
+  // Until packs are served, they are read from the generated content.
+  if (!Configuration::Find("content.packsFolder")) {
+    Configuration::Set(
+        {{"content",
+          {{"packsFolder", (std::filesystem::path(QUILLANE_GENERATED_DIR) / "packs").string()}}}});
+  }
 
-  Engine::Start(std::make_unique<HeadlessBackend>(1.0 / 60.0));
+  if (!args.headless) std::printf("There is no window yet; running headless.\n");
+
+  auto backend = std::make_unique<HeadlessBackend>(1.0 / 60.0);
+  HeadlessBackend& headless = *backend;
+  Engine::Start(std::move(backend));
+  if (args.levels > 0) {
+    const int result = Autoplay(headless).Play(args.levels);
+    Engine::Shutdown();
+    return result;
+  }
   auto settings = GameSettings::Instance();
   for (int i = 0; i < args.frames; ++i) Engine::Step();
   std::printf("Quillane ran %d frames headless (%.1f s of game time).\n", args.frames, Time::time);

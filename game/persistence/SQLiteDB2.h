@@ -32,9 +32,10 @@ class SQLiteDB2 {
   int Exec(const std::string& queryFormat, const std::vector<SQLiteFormatArg>& queryFormatArgs = {},
            const std::vector<SQLiteValue>& queryBindArgs = {});
 
-  // The statements that every save and load repeats are prepared once per connection and kept
+  // Kept statements, for what every save and load repeats: prepared once per connection and kept
   // until Close(); each use binds its parameters anew and rewinds the statement afterwards, so no
   // read stays open.
+
   // Runs a kept statement once; the rows it changed.
   int ExecCached(const std::string& query, const std::vector<SQLiteValue>& bindArgs = {});
   // Steps a kept statement through all its rows.

@@ -4,8 +4,8 @@
 
 #include "engine/routine/Routine.h"
 #include "game/persistence/SQLiteDB2.h"
-#include "game/persistence/UserDBFile.h"
 #include "game/persistence/UserCompletedLevelNumberTable.h"
+#include "game/persistence/UserDBFile.h"
 #include "game/persistence/UserDeviceTable.h"
 #include "game/persistence/UserLevelDataTable.h"
 #include "game/persistence/UserMetaDataTable.h"
@@ -20,7 +20,6 @@ class Component;
 class UserDBManager {
  public:
   static constexpr const char* UserDBFilename = "user.db";
-  static constexpr int _loadingTableTotalCount = 5;
 
   // The first call starts loading on the component (its first step in this frame); later calls
   // do nothing.
@@ -40,6 +39,8 @@ class UserDBManager {
   static inline std::unique_ptr<UserMetaDataTable> userMetaData;
 
  private:
+  static constexpr int _loadingTableTotalCount = 5;
+
   static Routine Loading();
   static void LoadTable(int index);
   // Takes the tables of a file that broke while loading out of service. They and their closed

@@ -36,12 +36,20 @@ WriteableDBTable2::WriteableDBTable2(SQLiteDB2& database, const std::string& tab
 
 void WriteableDBTable2::LoadDataFromDisk() {
   _rows.Create();
-  if (_useTableHash && !_integrity.CheckRecordCountHash()) {
-    MarkAbuseChange(IntegrityRows::META_RECORD_ID, "record count");
+  // The reads share one transaction, so the file's locks are taken once rather than per query.
+  _database.BeginTransaction();
+  try {
+    if (_useTableHash && !_integrity.CheckRecordCountHash()) {
+      MarkAbuseChange(IntegrityRows::META_RECORD_ID, "record count");
+    }
+    std::vector<int> ids = _rows.ReadIds();
+    _lastSavedRecordFields.clear();
+    for (int id : ids) LoadRecord(id);
+    _database.EndTransaction();
+  } catch (...) {
+    _database.AbortTransaction();
+    throw;
   }
-  std::vector<int> ids = _rows.ReadIds();
-  _lastSavedRecordFields.clear();
-  for (int id : ids) LoadRecord(id);
   OnLoadDataFromDiskComplete(false);
 }
 

@@ -81,6 +81,7 @@ TEST_F(UserTableTest, TheNewRecordIsWrittenWithoutItsNullTextsThenTheDefaultsAdd
     if (s == "BEGIN;") transactions.emplace_back();
     if (!transactions.empty()) transactions.back().push_back(s);
   }
+  std::erase_if(transactions, [](const Texts& t) { return InsertedFields(t, "User").empty(); });
   ASSERT_EQ(transactions.size(), 2u) << "the new record, then the first-run defaults";
   const Texts created = InsertedFields(transactions[0], "User");
   EXPECT_EQ(std::count(created.begin(), created.end(), "firstInitVersion"), 0) << "still null";

@@ -1,0 +1,111 @@
+#include "app/Autoplay.h"
+
+#include <cstdio>
+
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/device/Application.h"
+#include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "game/gameplay/DifferenceTrigger.h"
+#include "game/gameplay/DifferencesLevel.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/GameWindow.h"
+#include "game/gameplay/LevelsWillSoon.h"
+#include "game/persistence/DBManager.h"
+#include "game/persistence/UserDBManager.h"
+#include "game/scenes/GameScene.h"
+#include "game/scenes/LevelTemplate.h"
+#include "game/windows/CompleteLevelWindow.h"
+#include "game/windows/WindowManager.h"
+
+namespace {
+struct DatabaseHost : Component {};
+
+bool DataLoaded() { return UserDBManager::WasInited(); }
+
+bool LevelOrModalUp() {
+  auto* controller = GameController::Instance();
+  auto* window = WindowManager::GetGameWindow();
+  return (controller && controller->IsInGame() && controller->Level()) ||
+         (window && window->levelsWillSoon->gameObject()->activeSelf());
+}
+
+bool LevelInPlay() {
+  auto* controller = GameController::Instance();
+  return controller && controller->IsInGame() && controller->Level();
+}
+
+bool ButtonsShown() {
+  auto* window = WindowManager::GetWindowInstance<CompleteLevelWindow>();
+  return window && window->AreButtonsShown();
+}
+}  // namespace
+
+bool Autoplay::StepUntil(bool (*predicate)(), double seconds) {
+  const double end = Time::TimeAsDouble() + seconds;
+  while (!predicate()) {
+    if (Time::TimeAsDouble() >= end) return false;
+    Engine::Step();
+  }
+  return true;
+}
+
+void Autoplay::Tap(float x, float y) {
+  InputEvent touch;
+  touch.position = {x, y};
+  touch.kind = InputEvent::Kind::TouchDown;
+  backend_.Queue(touch);
+  Engine::Step();
+  touch.kind = InputEvent::Kind::TouchUp;
+  backend_.Queue(touch);
+  Engine::Step();
+}
+
+int Autoplay::Play(int levels) {
+  DBManager::Init(GameObject::Create("Autoplay")->AddComponent<DatabaseHost>());
+  if (!StepUntil(&DataLoaded, 10)) {
+    std::fprintf(stderr, "autoplay: the player's data did not load\n");
+    return 1;
+  }
+  LevelTemplate::Register();
+  GameScene::Build();
+  for (int played = 1; played <= levels; ++played) {
+    if (!StepUntil(&LevelOrModalUp, 10)) {
+      std::fprintf(stderr, "autoplay: no level came up\n");
+      return 1;
+    }
+    if (!LevelInPlay()) {
+      // Every ordered level is won: the coming-soon modal offers a replay.
+      WindowManager::GetGameWindow()->levelsWillSoon->OnContinueButtonClicked();
+      if (!StepUntil(&LevelInPlay, 10)) {
+        std::fprintf(stderr, "autoplay: the replay did not load\n");
+        return 1;
+      }
+    }
+    GameController* controller = GameController::Instance();
+    DifferencesLevel* level = controller->Level();
+    const int position = controller->LevelIndex();
+    const int pairs = level->totalDifferences;
+    const std::string name = level->gameObject()->name;
+    for (const auto& trigger : level->components.upTriggers) {
+      const Vector2 centre =
+          static_cast<RectTransform*>(trigger->transform())->ScreenRect().center();
+      Tap(centre.x, centre.y);
+    }
+    if (!StepUntil(&ButtonsShown, 30)) {
+      std::fprintf(stderr, "autoplay: %s was not won\n", name.c_str());
+      return 1;
+    }
+    std::printf("Level %d (%s, %d differences): won after %.1f s of play\n", position, name.c_str(),
+                pairs, controller->GameTime());
+    WindowManager::GetWindowInstance<CompleteLevelWindow>()->OnContinueButtonClicked();
+  }
+  const UserRecord& user = UserDBManager::user->Current();
+  std::printf("Autoplay won %d levels; next position %d, %d levels completed in all.\n", levels,
+              user.currentLevel.GetValue(), user.levelCompleteCount.GetValue());
+  std::printf("Player data: %s/%s\n", Application::persistentDataPath().c_str(),
+              UserDBManager::UserDBFilename);
+  return 0;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+class HeadlessBackend;
+
+// A bot that plays levels of the real game scene on the headless backend: it waits for the
+// player's data, opens the game scene, taps one side of every difference of each level through
+// scripted touches, and continues from the level-complete window. The player's data stays in the
+// data folder, as after a real session.
+class Autoplay {
+ public:
+  explicit Autoplay(HeadlessBackend& backend) : backend_(backend) {}
+
+  // Plays that many levels; 0 when every one was won, 1 when the game got stuck.
+  int Play(int levels);
+
+ private:
+  // Steps until the predicate holds, at most `seconds` of game time; true when it held.
+  bool StepUntil(bool (*predicate)(), double seconds);
+  void Tap(float x, float y);
+
+  HeadlessBackend& backend_;
+};

@@ -1,0 +1,6 @@
+#include "game/gameplay/BaseLevel.h"
+
+void BaseLevel::Complete() {
+  _complete = true;
+  OnComplete();
+}

@@ -1,0 +1,31 @@
+#include "game/gameplay/DifferenceTrigger.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/foundation/AudioSettings.h"
+#include "game/foundation/VibrationManager.h"
+
+bool DifferenceTrigger::Triggered() const {
+  return IsComplete() || (Pair() && Pair()->IsComplete());
+}
+
+Vector3 DifferenceTrigger::CenterPosition() const {
+  return centerTransform ? centerTransform->position() : transform()->position();
+}
+
+void DifferenceTrigger::ActivateImageTap() {
+  if (components.tapImage) components.tapImage->raycastTarget = true;
+}
+
+void DifferenceTrigger::DeactivateImageTap() {
+  if (components.tapImage) components.tapImage->raycastTarget = false;
+}
+
+bool DifferenceTrigger::CompleteCondition() const { return !Triggered(); }
+
+void DifferenceTrigger::OnComplete() {
+  TapTrigger::OnComplete();
+  onPairFounded.Invoke(this, Pair());
+  if (auto* audio = AudioSettings::Instance()) audio->PlaySound(SoundTypes::FindDifference);
+  VibrationManager::Vibrate(VibratePower::Light);
+}

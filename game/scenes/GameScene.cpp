@@ -1,0 +1,117 @@
+#include "game/scenes/GameScene.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/foundation/ActiveObject.h"
+#include "game/gameplay/ErrorDetector.h"
+#include "game/gameplay/ErrorsPool.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/GameWindow.h"
+#include "game/gameplay/LevelCompleteAnimator.h"
+#include "game/gameplay/LevelHint.h"
+#include "game/gameplay/LevelLoader.h"
+#include "game/gameplay/LevelUI.h"
+#include "game/gameplay/LevelsWillSoon.h"
+#include "game/gameplay/PostQuitLevelFinishSender.h"
+#include "game/gameplay/TapTrigger.h"
+#include "game/gameplay/UITimer.h"
+#include "game/gameplay/ZoomPercents.h"
+#include "game/scenes/UiRects.h"
+#include "game/services/AdsManager.h"
+#include "game/services/AnalyticsService.h"
+#include "game/startup/AddressablesManager.h"
+#include "game/startup/InternetConnectionChecker.h"
+#include "game/windows/CompleteLevelWindow.h"
+#include "game/windows/LevelCompletedImageLoader.h"
+#include "game/windows/MenuWindow.h"
+#include "game/windows/RateUsWindow.h"
+#include "game/windows/TimesUpWindow.h"
+#include "game/windows/WindowManager.h"
+
+namespace {
+template <class T>
+T* Part(const std::string& name, Transform* parent) {
+  return UiRects::Stretched(name, parent)->gameObject()->AddComponent<T>();
+}
+
+void BuildServices() {
+  GameObject* services = GameObject::Create("Services");
+  auto* analytics = services->AddComponent<Analytics::AnalyticsService>();
+  analytics->apsflyerSendEventLvlNumbers = {10, 20, 30, 40, 50, 60};
+  services->AddComponent<AdsManager>();
+  services->AddComponent<AddressablesManager>();
+  services->AddComponent<InternetConnectionChecker>();
+  GameObject::Create("ActiveObject")->AddComponent<ActiveObject>();
+}
+
+GameWindow* BuildGameWindow(Transform* canvas) {
+  RectTransform* window = UiRects::Stretched("GameWindow", canvas);
+  auto* gameWindow = window->gameObject()->AddComponent<GameWindow>();
+
+  // First among the window's children, so the level's triggers lie above it and take their taps.
+  RectTransform* missRegion = UiRects::Stretched("Error Detector", window);
+  auto* missImage = missRegion->gameObject()->AddComponent<Image>();
+  missImage->color = Color::clear();
+  auto* detector = missRegion->gameObject()->AddComponent<ErrorDetector>();
+  detector->tapTrigger = missRegion->gameObject()->AddComponent<TapTrigger>();
+  gameWindow->errorDetector = detector;
+
+  RectTransform* container = UiRects::Stretched("Level Container", window);
+  container->SetOffsetMin({0, GameScene::MenuHeight});
+  container->SetOffsetMax({0, -GameScene::MenuHeight});
+  gameWindow->levelContainer = container;
+  gameWindow->contentRectTransform = container;
+
+  RectTransform* uiRect = UiRects::Stretched("Level UI", window);
+  auto* ui = uiRect->gameObject()->AddComponent<LevelUI>();
+  ui->errorsPool = Part<ErrorsPool>("Errors Pool", uiRect);
+  ui->levelCompleteAnimator = Part<LevelCompleteAnimator>("Level Complete Animator", uiRect);
+  ui->uiTimer = Part<UITimer>("Lives", uiRect);
+  ui->levelHint = Part<LevelHint>("Level Hint", uiRect);
+  ui->zoomPercents = Part<ZoomPercents>("Zoom Percents", uiRect);
+  gameWindow->levelUI = ui;
+
+  auto* soon = Part<LevelsWillSoon>("Levels Will Soon", window);
+  soon->gameObject()->SetActive(false);
+  gameWindow->levelsWillSoon = soon;
+  return gameWindow;
+}
+
+CompleteLevelWindow* BuildCompleteLevelWindow(Transform* canvas) {
+  RectTransform* window = UiRects::Stretched("CompleteLevelWindow", canvas);
+  auto* complete = window->gameObject()->AddComponent<CompleteLevelWindow>();
+  complete->levelCompletedImageLoader =
+      Part<LevelCompletedImageLoader>("Level Completed Image", window);
+  return complete;
+}
+}  // namespace
+
+void GameScene::Build() {
+  BuildServices();
+
+  GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Canvas");
+  canvasObject->AddComponent<Canvas>();
+  canvasObject->AddComponent<CanvasScaler>();
+  Canvas::SyncRootCanvases();
+  Transform* canvas = canvasObject->transform();
+
+  GameWindow* gameWindow = BuildGameWindow(canvas);
+  CompleteLevelWindow* complete = BuildCompleteLevelWindow(canvas);
+  auto* timesUp = Part<TimesUpWindow>("TimesUpWindow", canvas);
+  auto* menu = Part<MenuWindow>("MenuWindow", canvas);
+  auto* rateUs = Part<RateUsWindow>("RateUsWindow", canvas);
+
+  GameObject* controllerObject = GameObject::Create("GameController");
+  auto* controller = controllerObject->AddComponent<GameController>();
+  controller->_levelLoader = controllerObject->AddComponent<LevelLoader>();
+  controller->postQuitLevelFinishSender =
+      controllerObject->AddComponent<PostQuitLevelFinishSender>();
+
+  auto* windowManager = GameObject::Create("WindowManager")->AddComponent<WindowManager>();
+  windowManager->windows = {gameWindow, complete, timesUp, menu, rateUs};
+}

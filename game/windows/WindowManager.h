@@ -1,0 +1,48 @@
+#pragma once
+#include <map>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+class BaseWindow;
+class GameWindow;
+class MenuWindow;
+
+// Knows every window of the game scene by its exact class and keeps the stack of open windows,
+// whose top is the current window. On the scene's first frame it opens the menu or the level.
+class WindowManager : public Component {
+ public:
+  // Every window of the scene, one per class; exclusive shows visit them in this order.
+  std::vector<Ref<BaseWindow>> windows;
+
+  static void Init(WindowManager* windowManager);
+  // Exclusive (closing the other windows) or as an overlay above the current one.
+  template <class T>
+  static void ShowWindow(bool closeOther) {
+    ShowWindow(std::type_index(typeid(T)), closeOther);
+  }
+  static void ShowWindow(std::type_index window, bool closeOther);
+  static void CloseCurrentWindow();
+  template <class T>
+  static T* GetWindowInstance() {
+    return static_cast<T*>(GetWindowInstance(std::type_index(typeid(T))));
+  }
+  static BaseWindow* GetWindowInstance(std::type_index window);
+  static GameWindow* GetGameWindow();
+  static MenuWindow* GetMenuWindow();
+  static BaseWindow* CurrentWindow();
+
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  static void EnsureRegistration();
+  static void RemoveFromOpened(const BaseWindow* window);
+  static void EndOfRun();
+
+  static inline Ref<WindowManager> instance;
+  static inline std::map<std::type_index, Ref<BaseWindow>> _windowDict;
+  static inline std::vector<Ref<BaseWindow>> _openedWindows;
+};

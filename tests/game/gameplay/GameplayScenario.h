@@ -1,0 +1,143 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/harness/Harness.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/foundation/AudioSettings.h"
+#include "game/gameplay/DifferenceTrigger.h"
+#include "game/gameplay/DifferencesLevel.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/GameWindow.h"
+#include "game/gameplay/LevelUI.h"
+#include "game/gameplay/LevelsWillSoon.h"
+#include "game/gameplay/UITimer.h"
+#include "game/persistence/DBManager.h"
+#include "game/persistence/UserDBManager.h"
+#include "game/scenes/GameScene.h"
+#include "game/scenes/LevelTemplate.h"
+#include "game/services/AnalyticsService.h"
+#include "game/windows/CompleteLevelWindow.h"
+#include "game/windows/WindowManager.h"
+#include "support/TestPaths.h"
+
+// The real game scene on the headless engine, with the generated levels and a fresh "user.db".
+// Frames are 1/64 s, so that sums of frame steps are exact and delays land on whole frames.
+class GameplayScenario : public ::testing::Test {
+ protected:
+  static constexpr double kFrame = 1.0 / 64.0;
+
+  void TearDown() override { harness.reset(); }
+
+  Harness::Options Options() const {
+    Harness::Options options;
+    options.dataFolder = dataFolder;
+    options.resourceRoots = {TestPaths::Assets() / "Resources"};
+    if (!levelsFirst.empty()) options.resourceRoots.push_back(levelsFirst);
+    options.resourceRoots.push_back(TestPaths::Generated() / "Resources");
+    options.frameDelta = kFrame;
+    options.configuration = {{"content", {{"packsFolder", packsFolder.string()}}}};
+    return options;
+  }
+
+  // Loads the player's data, lets the test change the record, then builds the game scene and
+  // steps until its first level is in play (or the scene settles without one).
+  void StartGame(const std::function<void(UserRecord&)>& setUp = {}) {
+    dataFolder = TestPaths::FreshDir("gameplay");
+    harness = std::make_unique<Harness>(Options());
+    struct DatabaseHost : Component {};
+    DBManager::Init(GameObject::Create("DB")->AddComponent<DatabaseHost>());
+    ASSERT_TRUE(harness->StepUntil([] { return UserDBManager::WasInited(); }, 30));
+    UserRecord& user = User();
+    user.isSound = true;
+    user.isVibration = true;
+    if (setUp) setUp(user);
+    user.Save();
+    LevelTemplate::Register();
+    GameScene::Build();
+    harness->StepUntil([] { return GameController::Instance()->Level() != nullptr; }, 10);
+  }
+
+  // Starts at a position of the level order.
+  void StartAt(int position) {
+    StartGame([position](UserRecord& user) { user.currentLevel = SafeInt(position); });
+  }
+
+  static UserRecord& User() { return UserDBManager::user->Current(); }
+  static GameController& Controller() { return *GameController::Instance(); }
+  static DifferencesLevel& Level() { return *Controller().Level(); }
+  static GameWindow& Window() { return *WindowManager::GetGameWindow(); }
+  static CompleteLevelWindow& CompleteWindow() {
+    return *WindowManager::GetWindowInstance<CompleteLevelWindow>();
+  }
+  static Analytics::AnalyticsService& Analytics() {
+    return *Analytics::AnalyticsService::instance();
+  }
+  static int LivesLeft() { return Window().levelUI->uiTimer->LifeCount(); }
+
+  static DifferenceTrigger* Up(int pair) {
+    return Level().components.upTriggers[static_cast<size_t>(pair)].get();
+  }
+  static DifferenceTrigger* Down(int pair) {
+    return Level().components.downTriggers[static_cast<size_t>(pair)].get();
+  }
+  static Vector2 Centre(const Component* c) { return Harness::ScreenCenterOf(c->gameObject()); }
+
+  void Tap(const DifferenceTrigger* trigger) { harness->Tap(Centre(trigger)); }
+  void FindAllPairs() {
+    for (int i = 0; i < Level().totalDifferences; ++i) Tap(Up(i));
+  }
+
+  // A point on the upper picture that no trigger of the level covers.
+  static Vector2 MissPoint() {
+    const Rect picture =
+        static_cast<RectTransform*>(Level().components.upImage->transform())->ScreenRect();
+    for (float y = picture.y + 20; y < picture.yMax(); y += 15) {
+      for (float x = picture.x + 20; x < picture.xMax(); x += 15) {
+        bool covered = false;
+        for (DifferenceTrigger* t : Level().DifferenceTriggers()) {
+          if (static_cast<RectTransform*>(t->transform())->ScreenRect().Contains({x, y}))
+            covered = true;
+        }
+        if (!covered) return {x, y};
+      }
+    }
+    ADD_FAILURE() << "no free point on the picture";
+    return {};
+  }
+
+  // The clip names played through the effect pool since it stood at `fromIndex`.
+  static std::vector<std::string> SoundsSince(int fromIndex) {
+    AudioSettings* audio = AudioSettings::Instance();
+    std::vector<std::string> names;
+    for (int i = fromIndex; i != audio->currentAudioSourceIndex();) {
+      i = (i + 1) % AudioSettings::MaxAudioSourceCount;
+      names.push_back(audio->universalAudioSource[static_cast<size_t>(i)]->clip->name);
+    }
+    return names;
+  }
+  static int SoundIndex() { return AudioSettings::Instance()->currentAudioSourceIndex(); }
+
+  // The recorded analytics events of one name.
+  static std::vector<Analytics::AnalyticsEvent> Events(const std::string& name) {
+    std::vector<Analytics::AnalyticsEvent> found;
+    for (const auto& e : Analytics().Events()) {
+      if (e.name == name) found.push_back(e);
+    }
+    return found;
+  }
+
+  std::filesystem::path dataFolder;
+  // Where the level packs are read from.
+  std::filesystem::path packsFolder = TestPaths::Generated() / "packs";
+  // A resource root searched before the generated levels, for levels a test changes.
+  std::filesystem::path levelsFirst;
+  std::unique_ptr<Harness> harness;
+};
