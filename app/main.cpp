@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Autoplay.h"
+#include "app/WindowPlay.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Configuration.h"
 #include "engine/core/Debug.h"
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
           {{"packsFolder", (std::filesystem::path(QUILLANE_GENERATED_DIR) / "packs").string()}}}});
   }
 
-  if (!args.headless) std::printf("There is no window yet; running headless.\n");
+  if (!args.headless) return PlayInWindow(args.framesGiven ? args.frames : 0, args.screenshot);
 
   auto backend = std::make_unique<HeadlessBackend>(1.0 / 60.0);
   HeadlessBackend& headless = *backend;

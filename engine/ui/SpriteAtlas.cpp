@@ -67,7 +67,9 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& resourcePath) 
     const std::string spriteName = named ? entry["name"].get<std::string>() : "?";
     float box[4] = {0, 0, 0, 0}, pivot[2] = {0.5f, 0.5f}, border[4] = {0, 0, 0, 0};
     bool valid = named;
-    const char* keys[4] = {"x", "y", "width", "height"};
+    // The sheet's description counts y from the top, as image tools do; sprites keep their rect
+    // from the bottom, as the rest of the engine does.
+    const char* keys[4] = {"x", "y", "w", "h"};
     for (int i = 0; valid && i < 4; ++i) {
       valid = entry.contains(keys[i]) && entry[keys[i]].is_number();
       if (valid) box[i] = entry[keys[i]].get<float>();
@@ -80,8 +82,9 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& resourcePath) 
                       "' is malformed or outside the sheet; left out");
       continue;
     }
+    const float fromBottom = static_cast<float>(texture->height) - box[1] - box[3];
     atlas->sprites_[spriteName] =
-        Sprite::Create(spriteName, texture, Rect(box[0], box[1], box[2], box[3]),
+        Sprite::Create(spriteName, texture, Rect(box[0], fromBottom, box[2], box[3]),
                        {pivot[0], pivot[1]}, {border[0], border[1], border[2], border[3]});
   }
   return atlas;

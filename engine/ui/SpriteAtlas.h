@@ -8,9 +8,11 @@
 
 // Sprites packed into one sheet: a JSON resource that names a PNG beside it and lists the sprites:
 //   {"texture": "sheet.png",
-//    "sprites": [{"name": "star", "x": 0, "y": 0, "width": 64, "height": 64,
+//    "sprites": [{"name": "star", "x": 0, "y": 0, "w": 64, "h": 64,
 //                 "pivot": [0.5, 0.5], "border": [0, 0, 0, 0]}]}
-// x and y count from the sheet's lower-left corner; pivot and border may be left out.
+// x and y are pixels from the sheet's top-left corner, as the art tool writes them; the sprite's
+// rect counts from the lower-left like every other engine rectangle. Pivot and border may be
+// left out.
 class SpriteAtlas : public Object {
  public:
   // Null, with a logged error, when the resource or its sheet is missing or malformed; a bad

@@ -60,8 +60,8 @@ class SpriteAtlasTest : public EngineTest {
 TEST_F(SpriteAtlasTest, SpritesAreFoundByNameWithTheirRectsPivotsAndBorders) {
   WritePngHeader(root / "Atlases" / "meta.png", 512, 256);
   WriteAtlas(R"({"texture": "meta.png", "sprites": [
-      {"name": "star", "x": 0, "y": 0, "width": 64, "height": 64},
-      {"name": "panel", "x": 64, "y": 0, "width": 128, "height": 96,
+      {"name": "star", "x": 0, "y": 0, "w": 64, "h": 64},
+      {"name": "panel", "x": 64, "y": 0, "w": 128, "h": 96,
        "pivot": [0.5, 0], "border": [10, 12, 10, 14]}]})");
   auto atlas = SpriteAtlas::Load("Atlases/Meta");
   ASSERT_TRUE(atlas);
@@ -71,7 +71,7 @@ TEST_F(SpriteAtlasTest, SpritesAreFoundByNameWithTheirRectsPivotsAndBorders) {
   auto panel = atlas->GetSprite("panel");
   ASSERT_TRUE(panel);
   EXPECT_EQ(panel->name, "panel");
-  EXPECT_EQ(panel->rect, Rect(64, 0, 128, 96));
+  EXPECT_EQ(panel->rect, Rect(64, 160, 128, 96)) << "y counts from the top in the file";
   EXPECT_EQ(panel->pivot, Vector2(0.5f, 0));
   EXPECT_EQ(panel->border, Vector4(10, 12, 10, 14));
   EXPECT_EQ(panel->texture, atlas->texture());
@@ -89,10 +89,10 @@ TEST_F(SpriteAtlasTest, BadAtlasesAndEntriesAreLoggedAndLeftOut) {
 
   WritePngHeader(root / "Atlases" / "meta.png", 100, 100);
   WriteAtlas(R"({"texture": "meta.png", "sprites": [
-      {"name": "fine", "x": 0, "y": 0, "width": 50, "height": 50},
-      {"name": "outside", "x": 80, "y": 0, "width": 50, "height": 50},
-      {"x": 0, "y": 0, "width": 5, "height": 5},
-      {"name": "badpivot", "x": 0, "y": 0, "width": 5, "height": 5, "pivot": [1]}]})");
+      {"name": "fine", "x": 0, "y": 0, "w": 50, "h": 50},
+      {"name": "outside", "x": 80, "y": 0, "w": 50, "h": 50},
+      {"x": 0, "y": 0, "w": 5, "h": 5},
+      {"name": "badpivot", "x": 0, "y": 0, "w": 5, "h": 5, "pivot": [1]}]})");
   auto atlas = SpriteAtlas::Load("Atlases/Meta");
   ASSERT_TRUE(atlas);
   EXPECT_EQ(atlas->spriteCount(), 1);

@@ -1,0 +1,66 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/Configuration.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/device/Application.h"
+#include "engine/res/Resources.h"
+#include "engine/ui/Screen.h"
+#include "support/TestPaths.h"
+
+// The engine running on the SDL backend, with a fresh data folder and the real resource roots,
+// as the headless harness runs it on the headless backend.
+class SdlEngine {
+ public:
+  static SdlBackend::Options Offscreen() {
+    SdlBackend::Options options;
+    options.output = SdlBackend::Options::Output::Software;
+    options.fixedFrameDelta = 1.0 / 60.0;
+    options.audio = false;
+    options.openUrls = false;
+    return options;
+  }
+
+  explicit SdlEngine(const SdlBackend::Options& options,
+                     std::vector<std::filesystem::path> roots = DefaultRoots()) {
+    Debug::ClearCaptured();
+    Configuration::Clear();
+    Configuration::Set({{"dataFolder", TestPaths::FreshDir("data").string()}});
+    Resources::SetRoots(std::move(roots));
+    Application::Reset();
+    Screen::Reset();
+    auto backend = std::make_unique<SdlBackend>(options);
+    backend_ = backend.get();
+    Engine::Start(std::move(backend));
+  }
+  ~SdlEngine() {
+    Engine::Shutdown();
+    Configuration::Clear();
+    Application::Reset();
+    Screen::Reset();
+  }
+  SdlEngine(const SdlEngine&) = delete;
+  SdlEngine& operator=(const SdlEngine&) = delete;
+
+  static std::vector<std::filesystem::path> DefaultRoots() {
+    return {TestPaths::Assets() / "Resources", TestPaths::Generated() / "Resources"};
+  }
+
+  SdlBackend& backend() { return *backend_; }
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) Engine::Step();
+  }
+  // Draws one frame and gives its pixels.
+  const PixelImage& Capture(const std::filesystem::path& png = {}) {
+    backend_->CaptureNextFrame(png);
+    Step();
+    return backend_->lastFrame();
+  }
+
+ private:
+  SdlBackend* backend_;
+};
