@@ -89,6 +89,8 @@ struct WaitSecondsRealtime {
 };
 
 // Tested once per frame from the next frame on; resumes on the first frame it holds.
+// g++ 12 can destroy a temporary awaiter's lambda twice inside co_await: when the predicate
+// captures an owning value (a shared_ptr), name the awaiter first or capture plain pointers.
 struct WaitUntil {
   std::function<bool()> predicate;
   bool await_ready() const noexcept { return false; }
