@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/GameStart.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -13,18 +14,11 @@
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameWindow.h"
 #include "game/gameplay/LevelsWillSoon.h"
-#include "game/persistence/DBManager.h"
 #include "game/persistence/UserDBManager.h"
-#include "game/scenes/GameScene.h"
-#include "game/scenes/LevelTemplate.h"
 #include "game/windows/CompleteLevelWindow.h"
 #include "game/windows/WindowManager.h"
 
 namespace {
-struct DatabaseHost : Component {};
-
-bool DataLoaded() { return UserDBManager::WasInited(); }
-
 bool LevelOrModalUp() {
   auto* controller = GameController::Instance();
   auto* window = WindowManager::GetGameWindow();
@@ -64,13 +58,11 @@ void Autoplay::Tap(float x, float y) {
 }
 
 int Autoplay::Play(int levels) {
-  DBManager::Init(GameObject::Create("Autoplay")->AddComponent<DatabaseHost>());
-  if (!StepUntil(&DataLoaded, 10)) {
-    std::fprintf(stderr, "autoplay: the player's data did not load\n");
+  StartGame();
+  if (!StepUntil(&GameSceneActive, 10)) {
+    std::fprintf(stderr, "autoplay: start-up did not reach the game scene\n");
     return 1;
   }
-  LevelTemplate::Register();
-  GameScene::Build();
   for (int played = 1; played <= levels; ++played) {
     if (!StepUntil(&LevelOrModalUp, 10)) {
       std::fprintf(stderr, "autoplay: no level came up\n");

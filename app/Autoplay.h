@@ -2,8 +2,8 @@
 
 class HeadlessBackend;
 
-// A bot that plays levels of the real game scene on the headless backend: it waits for the
-// player's data, opens the game scene, taps one side of every difference of each level through
+// A bot that plays levels of the real game scene on the headless backend: it starts the game as
+// the app does, waits for the game scene, taps one side of every difference of each level through
 // scripted touches, and continues from the level-complete window. The player's data stays in the
 // data folder, as after a real session.
 class Autoplay {

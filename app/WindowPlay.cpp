@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/GameStart.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
 
@@ -16,6 +17,7 @@ int PlayInWindow(int frames, const std::filesystem::path& screenshot) {
   }
   SdlBackend& window = *backend;
   Engine::Start(std::move(backend));
+  StartGame();
   for (int frame = 0; !window.QuitRequested() && (frames <= 0 || frame < frames); ++frame) {
     if (frame == frames - 1 && !screenshot.empty()) window.CaptureNextFrame(screenshot);
     Engine::Step();

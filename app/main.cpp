@@ -4,15 +4,17 @@
 #include <string>
 
 #include "app/Autoplay.h"
+#include "app/GameStart.h"
 #include "app/WindowPlay.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Configuration.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/device/Application.h"
 #include "engine/res/Resources.h"
 #include "engine/time/Time.h"
-#include "game/foundation/GameSettings.h"
+#include "game/persistence/UserDBManager.h"
 
 namespace {
 struct Arguments {
@@ -21,7 +23,7 @@ struct Arguments {
   // In the window: frames are counted only when --frames is given; --screenshot saves the last.
   bool framesGiven = false;
   std::string screenshot;
-  // With --headless: levels for the autoplay bot to play; 0 runs the plain headless loop.
+  // With --headless: levels for the autoplay bot to play; 0 runs the start-up into the game scene.
   int levels = 0;
   std::string config;
 };
@@ -73,17 +75,26 @@ int main(int argc, char** argv) {
     Engine::Shutdown();
     return result;
   }
-  auto settings = GameSettings::Instance();
-  for (int i = 0; i < args.frames; ++i) Engine::Step();
-  std::printf("Quillane ran %d frames headless (%.1f s of game time).\n", args.frames, Time::time);
-  if (settings) {
-    std::printf("Settings: %zu levels in the level order, %d lives, %d starting hints.\n",
-                settings->levelsOrder.size(), settings->gameParametres.lifeCount,
-                settings->gameParametres.startHints);
-  } else {
-    std::printf("The settings asset could not be loaded; see the log above.\n");
+  StartGame();
+  int frames = 0;
+  while (frames < args.frames && !GameSceneActive()) {
+    Engine::Step();
+    ++frames;
   }
-  std::printf("Data folder: %s\n", Application::persistentDataPath().c_str());
+  if (GameSceneActive()) {
+    std::printf(
+        "Quillane started headless: the game scene was active after %d frames (%.2f s of "
+        "game time).\n",
+        frames, Time::time);
+  } else {
+    std::printf(
+        "Quillane did not reach the game scene within %d frames; the active scene is "
+        "\"%s\". See the log above.\n",
+        frames, SceneManager::GetActiveScene().name().c_str());
+  }
+  std::printf("Player data: %s (%s/%s).\n", UserDBManager::WasInited() ? "ready" : "not ready",
+              Application::persistentDataPath().c_str(), UserDBManager::UserDBFilename);
+  const bool reached = GameSceneActive();
   Engine::Shutdown();
-  return settings ? 0 : 1;
+  return reached ? 0 : 1;
 }

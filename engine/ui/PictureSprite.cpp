@@ -35,9 +35,9 @@ std::shared_ptr<Sprite> Load(const std::string& resourcePath) {
   }
   texture->path = file->string();
   const std::string name = resourcePath.substr(resourcePath.rfind('/') + 1);
-  return Sprite::Create(name, texture,
-                        Rect(0, 0, static_cast<float>(texture->width),
-                             static_cast<float>(texture->height)));
+  return Sprite::Create(
+      name, texture,
+      Rect(0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height)));
 }
 
 }  // namespace PictureSprite

@@ -2,21 +2,27 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Vector.h"
 
 class DifferencesLevel;
+class Error;
 
-// Places the miss marks. The marks are not drawn yet: the pool keeps where each counted miss
-// landed, in world coordinates.
+// The miss marks, made once per run: each counted miss shows the first hidden mark at the tap,
+// or restarts the first mark when all are showing.
 class ErrorsPool : public Component {
  public:
-  void Init(DifferencesLevel* level);
-  void ActivateError(float x, float y) { _marks.push_back({x, y}); }
+  Prefab errorTemplate;
+  int poolAmount = 0;
 
-  const std::vector<Vector2>& Marks() const { return _marks; }
+  void Init(DifferencesLevel* level);
+  // At a world point.
+  void ActivateError(float x, float y);
+
+  const std::vector<Ref<Error>>& Pool() const { return _pool; }
 
  private:
   Ref<DifferencesLevel> _level;
-  std::vector<Vector2> _marks;
+  std::vector<Ref<Error>> _pool;
+  bool _isInited = false;
 };

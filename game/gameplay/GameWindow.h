@@ -2,22 +2,25 @@
 #include "engine/core/Ref.h"
 #include "game/windows/BaseWindow.h"
 
+class BotMenu;
 class DifferencesLevel;
 class ErrorDetector;
 class LevelsWillSoon;
 class LevelUI;
 class RectTransform;
+class TopMenu;
 class Transform;
 
 // The window a level is played in: the container the level is placed in, the miss detector under
-// the pictures, the level interface and the coming-soon modal. The menus, the hint button and the
-// tutorial's pieces are not built yet.
+// the pictures, the level interface, the top and bottom menus and the coming-soon modal.
 class GameWindow : public BaseWindow {
  public:
   Ref<Transform> levelContainer;
   Ref<LevelsWillSoon> levelsWillSoon;
   Ref<ErrorDetector> errorDetector;
   Ref<LevelUI> levelUI;
+  Ref<TopMenu> topMenu;
+  Ref<BotMenu> botMenu;
   // The area of the two pictures.
   Ref<RectTransform> contentRectTransform;
 
@@ -27,7 +30,12 @@ class GameWindow : public BaseWindow {
   void Init(DifferencesLevel* level);
   void ShowSoonModal();
   void HideSoonModal();
-  // The rate-us offer is not made yet, so it never opens.
-  bool TryShowRateUs() { return false; }
+  void OnWindowShow() override;
+  // Opens the rate-us window when the offer is due; true when it did.
+  bool TryShowRateUs();
   bool IsRateUsWindowActive() const;
+
+ private:
+  // The pause and hint buttons go with the level interface while the modal replaces the level.
+  void ShowLevelControls(bool value);
 };

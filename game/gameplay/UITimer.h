@@ -1,18 +1,26 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 
 class DifferencesLevel;
+class Life;
 
-// The lives row: its count of the lives left in the level, and the loss when the last one goes.
-// The life icons are not drawn yet.
+// The lives row: one icon per life, its own count of the lives left in the level, and the loss
+// when the last one goes.
 class UITimer : public Component {
  public:
+  // Lives go out from the front of the list.
+  std::vector<Ref<Life>> lifes;
+
   void Init(DifferencesLevel* level);
   void OnTakeLife() { TakeLife(); }
   void OnAddLife() { AddLife(); }
   void UnsubscribeFromLevel();
+  void ControlLifesVision(bool value);
+  void AnimateLifes();
 
   int LifeCount() const { return _lifeCount; }
 

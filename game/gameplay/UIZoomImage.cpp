@@ -1,19 +1,32 @@
 #include "game/gameplay/UIZoomImage.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
+#include "engine/input/Input.h"
 #include "engine/text/Math.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/GameSettings.h"
 #include "game/gameplay/DifferencesLevel.h"
 #include "game/gameplay/ZoomPercents.h"
+#include "game/windows/QuitWindow.h"
+#include "game/windows/SettingsWindow.h"
+#include "game/windows/TimesUpWindow.h"
 
 namespace {
 constexpr float kReachedScaleSqr = 1e-10f;
+
+ZoomParametres Parametres() {
+  const auto settings = GameSettings::Instance();
+  return settings ? settings->zoomParametres : ZoomParametres{};
 }
+
+Vector3 PointerWorldPoint() { return Camera::main()->ScreenToWorldPoint(Input::mousePosition()); }
+}  // namespace
 
 UIZoomImage* UIZoomImage::Instance() {
   if (!_instance) _instance = FindObjectOfType<UIZoomImage>(true);
@@ -22,13 +35,81 @@ UIZoomImage* UIZoomImage::Instance() {
 
 void UIZoomImage::Init(ZoomPercents* percents, const std::vector<Ref<Text>>& labels,
                        DifferencesLevel* level) {
-  if (auto settings = GameSettings::Instance()) {
-    maxZoom = level->IsHardLvl() ? settings->zoomParametres.hardLevelsMaxZoom
-                                 : settings->zoomParametres.maxZoom;
-  }
+  const ZoomParametres zoom = Parametres();
+  maxZoom = level->IsHardLvl() ? zoom.hardLevelsMaxZoom : zoom.maxZoom;
   textMeshes = labels;
   zoomPercents = percents;
   if (zoomPercents) zoomPercents->gameObject()->SetActive(false);
+}
+
+void UIZoomImage::OnEnable() {
+  auto block = [this](bool value) { ZoomPossibilityBlock(value); };
+  _windowConnections.clear();
+  _windowConnections.emplace_back(TimesUpWindow::onTimesUpWindowActivity.Subscribe(block));
+  _windowConnections.emplace_back(SettingsWindow::onSettingsWindowWindowActivity.Subscribe(block));
+  _windowConnections.emplace_back(QuitWindow::onQuitWindowActivity.Subscribe(block));
+}
+
+void UIZoomImage::OnDisable() { _windowConnections.clear(); }
+
+void UIZoomImage::Update() {
+  if (isInputsBlocked) return;
+  if (Input::touchCount() == 2) {
+    canMove = false;
+    const Touch first = Input::GetTouch(0);
+    const Touch second = Input::GetTouch(1);
+    const float now = (first.position - second.position).magnitude();
+    const float before =
+        ((first.position - first.deltaPosition) - (second.position - second.deltaPosition))
+            .magnitude();
+    Zoom((now - before) * Parametres().pinchSpeed);
+  }
+
+  // On a touch screen the primary pointer follows the first finger.
+  const Vector3 pointer = PointerWorldPoint();
+  if (Input::GetMouseButtonDown(0)) {
+    canZoom = false;
+    _touchStart = pointer;
+  } else if (Input::GetMouseButton(0)) {
+    if (!canZoom && canMove) Pan(pointer);
+    _touchStart = pointer;
+  } else if (Input::GetMouseButtonUp(0)) {
+    canZoom = true;
+    canMove = true;
+    _touchStart = pointer;
+  }
+
+  // Panning resumes from the remaining finger's point, so lifting one finger of a pinch does not
+  // make the pictures jump.
+  if (Input::touchCount() == 1) {
+    canZoom = false;
+    canMove = true;
+    _touchStart = pointer;
+  }
+}
+
+void UIZoomImage::Pan(Vector3 pointer) {
+  const ZoomParametres zoom = Parametres();
+  const Vector3 delta = _touchStart - pointer;
+  const float step = Mathf::Clamp01(zoom.moveSpeed * Time::deltaTime);
+  for (const auto& target : targetTransforms) {
+    if (!target) continue;
+    const Vector3 p = target->position();
+    target->SetPosition(p + ((p - delta * zoom.moveTreshHold) - p) * step);
+  }
+}
+
+void UIZoomImage::Zoom(float scrollValue) {
+  const ZoomParametres zoom = Parametres();
+  const float step = Mathf::Clamp01(zoom.zoomSpeed * Time::deltaTime);
+  for (const auto& target : targetTransforms) {
+    if (!target) continue;
+    const Vector3 s = target->localScale;
+    const float goal =
+        Mathf::Clamp(s.x + scrollValue, zoom.minZoom, std::max(zoom.minZoom, maxZoom));
+    target->localScale = {s.x + (goal - s.x) * step, s.y + (goal - s.y) * step, s.z};
+  }
+  CalculateZoomValue();
 }
 
 Routine UIZoomImage::ZoomRoutine(float targetScaleValue) {
@@ -39,8 +120,7 @@ Routine UIZoomImage::ZoomRoutine(float targetScaleValue) {
 Routine UIZoomImage::ZoomTowards(Ref<UIZoomImage> zoom, float targetScaleValue) {
   if (!zoom || zoom->targetTransforms.empty()) co_return;
   const Vector3 target{targetScaleValue, targetScaleValue, zoom->transform()->localScale.z};
-  const auto settings = GameSettings::Instance();
-  const float speed = settings ? settings->zoomParametres.forceZoomSpeed : 0;
+  const float speed = Parametres().forceZoomSpeed;
   while (zoom && zoom->targetTransforms[0]) {
     if ((zoom->targetTransforms[0]->localScale - target).sqrMagnitude() < kReachedScaleSqr)
       co_return;

@@ -3,6 +3,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vector.h"
+#include "engine/events/Event.h"
 #include "engine/routine/Routine.h"
 
 class DifferencesLevel;
@@ -10,19 +12,22 @@ class Text;
 class Transform;
 class ZoomPercents;
 
-// The zoom of a level's two pictures: the forced return to a scale and the zoom label. The
-// player's pinch and pan gestures are not read yet.
+// The pinch zoom and one-finger pan of a level's two pictures, which always move together, the
+// zoom label, and the forced return to a scale. Gestures stop while the times-up, settings or quit
+// window is open and after the win.
 class UIZoomImage : public Component {
  public:
   // The zoom component of the level in play; searched for again once the one found is destroyed.
   static UIZoomImage* Instance();
 
-  // Scaled together; element 0 gives the current zoom.
+  // Scaled and moved together; element 0 gives the current zoom.
   std::vector<Ref<Transform>> targetTransforms;
   std::vector<Ref<Text>> textMeshes;
   Ref<ZoomPercents> zoomPercents;
   float maxZoom = 2;
   bool isInputsBlocked = false;
+  bool canZoom = true;
+  bool canMove = true;
   float currentZoomPercentage = 100;
 
   bool IsZoomed() const { return currentZoomPercentage > 100; }
@@ -33,9 +38,18 @@ class UIZoomImage : public Component {
   // caller's component.
   Routine ZoomRoutine(float targetScaleValue);
 
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
  private:
   static Routine ZoomTowards(Ref<UIZoomImage> zoom, float targetScaleValue);
+  void Zoom(float scrollValue);
+  void Pan(Vector3 pointer);
   void CalculateZoomValue();
+
+  Vector3 _touchStart;
+  std::vector<ScopedConnection> _windowConnections;
 
   static inline Ref<UIZoomImage> _instance;
 };

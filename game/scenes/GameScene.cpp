@@ -8,12 +8,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/ActiveObject.h"
+#include "game/gameplay/DifferencesUI.h"
 #include "game/gameplay/ErrorDetector.h"
 #include "game/gameplay/ErrorsPool.h"
+#include "game/gameplay/FindCirclesPool.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameWindow.h"
 #include "game/gameplay/LevelCompleteAnimator.h"
-#include "game/gameplay/LevelHint.h"
 #include "game/gameplay/LevelLoader.h"
 #include "game/gameplay/LevelUI.h"
 #include "game/gameplay/LevelsWillSoon.h"
@@ -21,7 +22,14 @@
 #include "game/gameplay/TapTrigger.h"
 #include "game/gameplay/UITimer.h"
 #include "game/gameplay/ZoomPercents.h"
+#include "game/scenes/AdsNotReadyWidgetLayout.h"
+#include "game/scenes/LevelMarksLayout.h"
+#include "game/scenes/LivesRowLayout.h"
+#include "game/scenes/QuitWindowLayout.h"
+#include "game/scenes/TimesUpWindowLayout.h"
+#include "game/scenes/GameWindowLayout.h"
 #include "game/scenes/UiRects.h"
+#include "game/scenes/ZoomPercentsLayout.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsService.h"
 #include "game/startup/AddressablesManager.h"
@@ -29,6 +37,7 @@
 #include "game/windows/CompleteLevelWindow.h"
 #include "game/windows/LevelCompletedImageLoader.h"
 #include "game/windows/MenuWindow.h"
+#include "game/windows/QuitWindow.h"
 #include "game/windows/RateUsWindow.h"
 #include "game/windows/TimesUpWindow.h"
 #include "game/windows/WindowManager.h"
@@ -69,12 +78,15 @@ GameWindow* BuildGameWindow(Transform* canvas) {
 
   RectTransform* uiRect = UiRects::Stretched("Level UI", window);
   auto* ui = uiRect->gameObject()->AddComponent<LevelUI>();
-  ui->errorsPool = Part<ErrorsPool>("Errors Pool", uiRect);
-  ui->levelCompleteAnimator = Part<LevelCompleteAnimator>("Level Complete Animator", uiRect);
-  ui->uiTimer = Part<UITimer>("Lives", uiRect);
-  ui->levelHint = Part<LevelHint>("Level Hint", uiRect);
-  ui->zoomPercents = Part<ZoomPercents>("Zoom Percents", uiRect);
+  const LevelMarks marks = LevelMarksLayout::Build(uiRect);
+  ui->differencesUI = marks.differencesUI;
+  ui->findCirclesPool = marks.findCirclesPool;
+  ui->errorsPool = marks.errorsPool;
+  ui->levelCompleteAnimator = marks.levelCompleteAnimator;
+  ui->uiTimer = LivesRowLayout::Build(uiRect);
+  ui->zoomPercents = ZoomPercentsLayout::Build(uiRect);
   gameWindow->levelUI = ui;
+  GameWindowLayout::Build(gameWindow, window, uiRect);
 
   auto* soon = Part<LevelsWillSoon>("Levels Will Soon", window);
   soon->gameObject()->SetActive(false);
@@ -102,9 +114,11 @@ void GameScene::Build() {
 
   GameWindow* gameWindow = BuildGameWindow(canvas);
   CompleteLevelWindow* complete = BuildCompleteLevelWindow(canvas);
-  auto* timesUp = Part<TimesUpWindow>("TimesUpWindow", canvas);
+  TimesUpWindow* timesUp = TimesUpWindowLayout::Build(canvas);
+  QuitWindow* quit = QuitWindowLayout::Build(canvas);
   auto* menu = Part<MenuWindow>("MenuWindow", canvas);
   auto* rateUs = Part<RateUsWindow>("RateUsWindow", canvas);
+  AdsNotReadyWidgetLayout::Build(canvas);
 
   GameObject* controllerObject = GameObject::Create("GameController");
   auto* controller = controllerObject->AddComponent<GameController>();
@@ -113,5 +127,5 @@ void GameScene::Build() {
       controllerObject->AddComponent<PostQuitLevelFinishSender>();
 
   auto* windowManager = GameObject::Create("WindowManager")->AddComponent<WindowManager>();
-  windowManager->windows = {gameWindow, complete, timesUp, menu, rateUs};
+  windowManager->windows = {gameWindow, complete, timesUp, quit, menu, rateUs};
 }

@@ -14,6 +14,7 @@
 #include "game/gameplay/DifferenceTrigger.h"
 #include "game/gameplay/DifferencesLevel.h"
 #include "game/gameplay/LevelTimer.h"
+#include "game/gameplay/NoDragScrollRect.h"
 #include "game/gameplay/UIZoomImage.h"
 #include "game/gameplay/file/LevelFile.h"
 #include "game/gameplay/file/LevelValidator.h"
@@ -140,6 +141,11 @@ Copy BuildCopy(const TemplateData& data, bool upper, Transform* root) {
   const Vector2 pictureSize{static_cast<float>(data.file.width),
                             static_cast<float>(data.file.height)};
   copy.content = UiRects::Centred(prefix + " Content", scroll, {0, 0}, pictureSize);
+  // The zoom component pans the content; the scroll view only keeps it covering the viewport.
+  auto* scrollRect = scroll->gameObject()->AddComponent<NoDragScrollRect>();
+  scrollRect->content = copy.content;
+  scrollRect->movementType = ScrollRect::MovementType::Clamped;
+  scrollRect->inertia = false;
   RectTransform* imageRect = UiRects::Stretched(prefix + " Image", copy.content);
   copy.image = imageRect->gameObject()->AddComponent<Image>();
   copy.image->SetSprite(data.picture);

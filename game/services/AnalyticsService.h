@@ -20,6 +20,11 @@ class AnalyticsService : public Component {
  public:
   static AnalyticsService* instance();
 
+  // Set by start-up once the consent flow has ended. Nothing reads them yet: no provider waits
+  // for consent so far.
+  bool canBeInited = false;
+  bool useDelay = false;
+
   // The level numbers whose first completion is reported once per player.
   std::vector<int> apsflyerSendEventLvlNumbers;
 

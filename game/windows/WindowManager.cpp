@@ -33,12 +33,13 @@ void WindowManager::ShowWindow(std::type_index window, bool closeOther) {
   EnsureRegistration();
   BaseWindow* current = CurrentWindow();
   if (current && closeOther) {
-    if (std::type_index(typeid(*current)) == window) {
+    _prevWindow = std::type_index(typeid(*current));
+    if (*_prevWindow == window) {
       current->OnWindowActivate();
       return;
     }
     current->Close();
-    RemoveFromOpened(current);
+    RemoveWindowFromOpenedList(current);
   }
   if (closeOther) {
     if (!instance) return;
@@ -54,6 +55,7 @@ void WindowManager::ShowWindow(std::type_index window, bool closeOther) {
         RemoveFromOpened(entry.get());
       }
     }
+    RaiseWindowShow();
     return;
   }
   auto found = _windowDict.find(window);
@@ -67,13 +69,28 @@ void WindowManager::ShowWindow(std::type_index window, bool closeOther) {
       _openedWindows.end()) {
     _openedWindows.push_back(found->second);
   }
+  RaiseWindowShow();
+}
+
+void WindowManager::RaiseWindowShow() {
+  if (onWindowShow.HasSubscribers()) onWindowShow.Invoke(CurrentWindow());
 }
 
 void WindowManager::CloseCurrentWindow() {
   BaseWindow* current = CurrentWindow();
   if (!current) return;
   current->Close();
-  RemoveFromOpened(current);
+  RemoveWindowFromOpenedList(current);
+}
+
+void WindowManager::RemoveWindowFromOpenedList(BaseWindow* baseWindow) {
+  if (!_openedWindows.empty() && _openedWindows.back().get() == baseWindow) {
+    _openedWindows.pop_back();
+  }
+}
+
+void WindowManager::OnBackButtonClicked() {
+  if (_prevWindow) ShowWindow(*_prevWindow, true);
 }
 
 BaseWindow* WindowManager::GetWindowInstance(std::type_index window) {
@@ -128,4 +145,5 @@ void WindowManager::EndOfRun() {
   instance = nullptr;
   _windowDict.clear();
   _openedWindows.clear();
+  _prevWindow.reset();
 }

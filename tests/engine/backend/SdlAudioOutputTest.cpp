@@ -7,10 +7,10 @@
 #include <functional>
 #include <thread>
 
-#include "SdlEngine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/sdl/SdlAudioOutput.h"
 #include "engine/core/GameObject.h"
+#include "support/SdlEngine.h"
 
 namespace {
 // The audio device runs on its own clock: wait (a bounded while) for what it has done.

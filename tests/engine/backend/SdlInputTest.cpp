@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "SdlEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiTree.h"
+#include "support/SdlEngine.h"
 
 namespace {
 using K = InputEvent::Kind;

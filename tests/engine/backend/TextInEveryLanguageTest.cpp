@@ -5,7 +5,6 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "SdlEngine.h"
 #include "engine/backend/sdl/FontChain.h"
 #include "engine/backend/sdl/Script.h"
 #include "engine/backend/sdl/TextPainter.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/GlyphWidthModel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
+#include "support/SdlEngine.h"
 
 namespace {
 // Every language's text table, by its code ("AR", "PT-BR", ...): id -> text.

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <memory>
 
-#include "SdlEngine.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/backend/sdl/PixelImage.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/SpriteMask.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/UiTree.h"
+#include "support/SdlEngine.h"
 
 namespace {
 const Color kRed{1, 0, 0, 1};

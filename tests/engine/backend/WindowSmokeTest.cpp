@@ -5,8 +5,6 @@
 
 #include <iostream>
 
-#include "SdlEngine.h"
-#include "XvfbDisplay.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
@@ -15,6 +13,8 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
+#include "support/SdlEngine.h"
+#include "support/XvfbDisplay.h"
 
 namespace {
 std::filesystem::path Artifact(const std::string& name) {

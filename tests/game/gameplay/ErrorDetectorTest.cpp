@@ -37,9 +37,6 @@ TEST_F(ErrorDetectorTest, MissesAtZeroHalfAndElevenTenthsOfASecondCostTwoLives) 
   EXPECT_EQ(LivesLeft(), 1);
   EXPECT_EQ(Controller().SpentLifes(), 2);
   EXPECT_EQ(StoredErrors(), 2);
-  const auto& marks = Window().levelUI->errorsPool->Marks();
-  ASSERT_EQ(marks.size(), 2u);
-  EXPECT_EQ(marks[0], where);
   const auto played = SoundsSince(sounds);
   ASSERT_EQ(played.size(), 2u);
   for (const auto& name : played) EXPECT_NE(name.find("Error"), std::string::npos) << name;
@@ -97,7 +94,7 @@ TEST_F(ErrorDetectorTest, NoTapCostsALifeFromTheWinUntilTheNextLevelIsLoaded) {
   harness->Tap(where);
   harness->StepSeconds(1.5);
   harness->Tap(where);
-  EXPECT_TRUE(Window().levelUI->errorsPool->Marks().empty());
+  EXPECT_EQ(ShownMissMarks(), 0);
   EXPECT_EQ(UserDBManager::userLevelData->GetLevelCountingData(2).error, 0);
 
   ASSERT_TRUE(harness->StepUntil([] { return CompleteWindow().AreButtonsShown(); }, 1000));

@@ -190,14 +190,15 @@ TEST_F(GameControllerTest, AnExtraLifeGivesExactlyOneLifeBackWhateverTheValue) {
 
 TEST_F(GameControllerTest, HintsAreAskedForOnlyInALevelAndEachUsedHintIsStored) {
   StartAt(2);
+  // Unzoomed, the hint circles its pair at once and counts itself.
   Controller().ActivateHint();
-  Controller().ActivateUnlimitedHint();
-  EXPECT_EQ(Window().levelUI->levelHint->Requests(), 2);
-  Controller().HintUsed();
+  EXPECT_TRUE(Window().levelUI->levelHint->IsHintActive());
   EXPECT_EQ(Stored(2).hints, 1);
+  Controller().HintUsed();
+  EXPECT_EQ(Stored(2).hints, 2);
   FindAllPairs();
   Controller().ActivateHint();
-  EXPECT_EQ(Window().levelUI->levelHint->Requests(), 2);
+  EXPECT_FALSE(Window().levelUI->levelHint->IsHintActive());
   EXPECT_TRUE(harness->Logged("Trying to activate hint not in game"));
 }
 
@@ -220,5 +221,5 @@ TEST_F(GameControllerTest, ABrokenLevelFileIsNotEntered) {
   EXPECT_TRUE(FindObjectsOfType<DifferencesLevel>(true).empty());
   // Taps on the empty window break nothing.
   harness->Tap(Vector2{540, 960});
-  EXPECT_TRUE(Window().levelUI->errorsPool->Marks().empty());
+  EXPECT_EQ(ShownMissMarks(), 0);
 }

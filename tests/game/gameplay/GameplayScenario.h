@@ -14,6 +14,8 @@
 #include "game/foundation/AudioSettings.h"
 #include "game/gameplay/DifferenceTrigger.h"
 #include "game/gameplay/DifferencesLevel.h"
+#include "game/gameplay/Error.h"
+#include "game/gameplay/ErrorsPool.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameWindow.h"
 #include "game/gameplay/LevelUI.h"
@@ -81,6 +83,11 @@ class GameplayScenario : public ::testing::Test {
     return *Analytics::AnalyticsService::instance();
   }
   static int LivesLeft() { return Window().levelUI->uiTimer->LifeCount(); }
+  static int ShownMissMarks() {
+    int shown = 0;
+    for (const auto& mark : Window().levelUI->errorsPool->Pool()) shown += mark->IsActive();
+    return shown;
+  }
 
   static DifferenceTrigger* Up(int pair) {
     return Level().components.upTriggers[static_cast<size_t>(pair)].get();

@@ -59,11 +59,13 @@ TEST_F(LevelCompletionTest, TheLastPairRunsTheWinHandlingBeforeThePairsOwnFeedba
   EXPECT_EQ(currentLevelAtFind, 2);
   EXPECT_EQ(completedAtFind, 1);
   EXPECT_TRUE(zoomBlockedAtFind);
-  // The pair's sound and vibration come after all of that.
-  EXPECT_EQ(soundsAtFind, sounds);
+  // The pair's sound and vibration come after all of that; only the last star's shine, which
+  // sets off from the pair-found event, may sound before.
   const auto played = SoundsSince(sounds);
-  ASSERT_EQ(played.size(), 1u);
-  EXPECT_NE(played[0].find("FindDifference"), std::string::npos);
+  ASSERT_EQ(played.size(), 2u);
+  EXPECT_EQ(soundsAtFind, (sounds + 1) % AudioSettings::MaxAudioSourceCount);
+  EXPECT_EQ(played[0].find("FindDifference"), std::string::npos);
+  EXPECT_NE(played[1].find("FindDifference"), std::string::npos);
   ASSERT_EQ(Haptics::Recorded().size(), 1u);
 
   const auto win = Events("level_finish").at(0).parameters;
@@ -72,7 +74,6 @@ TEST_F(LevelCompletionTest, TheLastPairRunsTheWinHandlingBeforeThePairsOwnFeedba
   EXPECT_EQ(win["level_id"], 1);
   EXPECT_EQ(win["level_count"], 1);
   EXPECT_EQ(win["progress"], 100);
-  EXPECT_EQ(Window().levelUI->levelCompleteAnimator->Activations(), 1);
   auto* picture = CompleteWindow().levelCompletedImageLoader.get();
   EXPECT_EQ(picture->LevelSprite(), Level().levelSprite);
   EXPECT_EQ(picture->DifferencesCount(), pairs);

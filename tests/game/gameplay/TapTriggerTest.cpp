@@ -44,7 +44,7 @@ TEST_F(TapTriggerTest, APressCountsOnlyWhenItMovesUnderTenPixelsAndLiftsWithinTh
     EXPECT_EQ(Level().FoundedDifferences(), c.finds ? 1 : 0);
     // A press that does not count is no miss either: the trigger took it.
     EXPECT_EQ(LivesLeft(), 3);
-    EXPECT_TRUE(Window().levelUI->errorsPool->Marks().empty());
+    EXPECT_EQ(ShownMissMarks(), 0);
     harness.reset();
   }
 }

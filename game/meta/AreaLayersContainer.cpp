@@ -1,0 +1,81 @@
+#include "game/meta/AreaLayersContainer.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/text/Format.h"
+#include "game/foundation/AudioSettings.h"
+
+int AreaLayersContainer::LayerCount() {
+  if (_layerCount == 0) {
+    int largest = 0;
+    for (const auto& layer : Layers) {
+      if (layer) largest = std::max(largest, layer->Id);
+    }
+    _layerCount = largest + 1;
+  }
+  return _layerCount;
+}
+
+void AreaLayersContainer::Initialize() {
+  for (const auto& layer : Layers) {
+    if (layer) layer->Initialize();
+  }
+}
+
+Routine AreaLayersContainer::ActivateLayerAsync(Sparkle sparkle, int layerID, bool withAnimation,
+                                                std::function<void()> onComplete) {
+  std::vector<Ref<AreaLayer>> built;
+  Ref<AreaLayer> shortest;
+  for (const auto& layer : Layers) {
+    if (!layer || layer->Id != layerID) continue;
+    if (onComplete) {
+      built.push_back(layer);
+      // Only a strictly shorter build replaces the tracked one: the first of equals is kept.
+      if (!shortest ||
+          layer->GetBuildingAnimationDuration() < shortest->GetBuildingAnimationDuration()) {
+        shortest = layer;
+      }
+    }
+    layer->Activate(withAnimation);
+  }
+  if (!shortest) {
+    if (onComplete) {
+      // Whoever waits for the build (the purchase, with the menu's buttons faded out) would
+      // wait for ever.
+      Debug::LogError(Format("Meta: no piece of area '{0}' carries layer {1}; nothing to build",
+                             gameObject()->name, layerID));
+      onComplete();
+    }
+    co_return;
+  }
+  co_await WaitSeconds{shortest->GetBuildingAnimationDuration()};
+  for (const auto& layer : built) {
+    if (layer && sparkle) sparkle(*layer);
+  }
+  if (auto* audio = AudioSettings::Instance()) audio->PlaySound(SoundTypes::SparkleSound);
+  onComplete();
+}
+
+void AreaLayersContainer::FinishAllAnimations() {
+  for (const auto& layer : Layers) {
+    if (layer) layer->StopAnimation();
+  }
+}
+
+void AreaLayersContainer::ResetAllToStartState() {
+  for (const auto& layer : Layers) {
+    if (layer) layer->ResetToStartAnimation();
+  }
+}
+
+std::vector<int> AreaLayersContainer::GetPrevRequierement(int i) const {
+  for (const auto& layer : Layers) {
+    if (layer && layer->Id == i) return layer->RequireId;
+  }
+  const std::string message =
+      "Meta: no piece of area '{0}' carries layer {1}; it counts as having no prerequisite";
+  Debug::LogError(Format(message, gameObject()->name, i));
+  return {};
+}

@@ -1,0 +1,18 @@
+#include "game/scenes/BuildScenes.h"
+
+#include "engine/core/SceneManager.h"
+#include "game/scenes/GameScene.h"
+#include "game/scenes/LevelTemplate.h"
+#include "game/scenes/LoaderScene.h"
+
+void BuildScenes::Register() {
+  SceneManager::SetBuildScenes({
+      {LoaderSceneName, &LoaderScene::Build},
+      {GameSceneName,
+       [] {
+         // The game scene opens a level on its first frame, so level templates must be loadable.
+         LevelTemplate::Register();
+         GameScene::Build();
+       }},
+  });
+}

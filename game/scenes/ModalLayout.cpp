@@ -1,0 +1,66 @@
+#include "game/scenes/ModalLayout.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/Text.h"
+#include "game/localisation/LocalizedItem.h"
+#include "game/scenes/UiRects.h"
+
+ModalLayout::ModalLayout() : _atlas(SpriteAtlas::Load("Atlases/UI")) {}
+
+std::shared_ptr<Sprite> ModalLayout::UiSprite(const std::string& name) const {
+  if (!_atlas) return nullptr;
+  auto sprite = _atlas->GetSprite(name);
+  if (!sprite) Debug::LogError("ModalLayout: the interface atlas has no sprite '" + name + "'");
+  return sprite;
+}
+
+Image* ModalLayout::Backdrop(Transform* parent, Color color) {
+  RectTransform* rect = UiRects::Stretched("Backdrop", parent);
+  auto* image = rect->gameObject()->AddComponent<Image>();
+  image->color = color;
+  image->raycastTarget = true;
+  return image;
+}
+
+RectTransform* ModalLayout::Panel(Transform* parent, Vector2 size, Vector2 position) const {
+  RectTransform* rect = UiRects::Centred("Panel", parent, position, size);
+  auto* image = rect->gameObject()->AddComponent<Image>();
+  image->SetSprite(UiSprite("panel_window"));
+  image->type = Image::Type::Sliced;
+  return rect;
+}
+
+Text* ModalLayout::Label(Transform* parent, const std::string& stringId, Vector2 position,
+                         Vector2 size, float maxFontSize, Color color) {
+  RectTransform* rect =
+      UiRects::Centred(stringId.empty() ? "Label" : stringId, parent, position, size);
+  auto* text = rect->gameObject()->AddComponent<Text>();
+  text->color = color;
+  text->raycastTarget = false;
+  text->SetAlignment(TextAnchor::MiddleCenter);
+  text->SetFontSize(maxFontSize);
+  text->SetResizeTextForBestFit(true);
+  text->SetResizeTextMinSize(maxFontSize / 2);
+  text->SetResizeTextMaxSize(maxFontSize);
+  if (!stringId.empty()) rect->gameObject()->AddComponent<LocalizedItem>()->stringId = stringId;
+  return text;
+}
+
+Button* ModalLayout::CaptionButton(Transform* parent, const std::string& sprite,
+                                   const std::string& stringId, Vector2 position, Vector2 size,
+                                   std::function<void()> onClick) const {
+  RectTransform* rect = UiRects::Centred("Button " + sprite, parent, position, size);
+  auto* image = rect->gameObject()->AddComponent<Image>();
+  image->SetSprite(UiSprite(sprite));
+  image->type = Image::Type::Sliced;
+  auto* button = rect->gameObject()->AddComponent<Button>();
+  button->targetGraphic = image;
+  button->onClick.AddListener(std::move(onClick));
+  Label(rect, stringId, {0, 6}, {size.x - 60, size.y - 40}, 60, Color::white());
+  return button;
+}

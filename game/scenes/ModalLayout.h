@@ -1,0 +1,43 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Vector.h"
+
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Sprite;
+class SpriteAtlas;
+class Text;
+class Transform;
+
+// The pieces every modal of the game scene is made of, drawn from the interface atlas: a dimming
+// backdrop over the whole screen, the panel, its texts and its buttons. Sizes are canvas pixels of
+// the 1080x1920 portrait screen.
+class ModalLayout {
+ public:
+  static constexpr Color kShroudColor{0.08f, 0.06f, 0.14f, 0.62f};
+  static constexpr Color kInkColor{0.24f, 0.18f, 0.32f, 1};
+
+  ModalLayout();
+
+  // Null, with a logged error, when the atlas lacks it.
+  std::shared_ptr<::Sprite> UiSprite(const std::string& name) const;
+
+  // Takes every tap inside the parent's rectangle, so that nothing below an open modal hears one.
+  static Image* Backdrop(Transform* parent, Color color = kShroudColor);
+  RectTransform* Panel(Transform* parent, Vector2 size, Vector2 position = {}) const;
+  // A translated label, fitted to its rectangle; with no text id, one that code writes.
+  static Text* Label(Transform* parent, const std::string& stringId, Vector2 position, Vector2 size,
+                     float maxFontSize, Color color = kInkColor);
+  // A sliced button of the atlas with a caption (as Label), calling onClick when clicked.
+  Button* CaptionButton(Transform* parent, const std::string& sprite, const std::string& stringId,
+                        Vector2 position, Vector2 size, std::function<void()> onClick) const;
+
+ private:
+  std::shared_ptr<SpriteAtlas> _atlas;
+};

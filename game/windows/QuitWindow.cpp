@@ -1,0 +1,46 @@
+#include "game/windows/QuitWindow.h"
+
+#include "engine/core/GameObject.h"
+#include "game/foundation/AudioSettings.h"
+#include "game/foundation/ImageColorLerp.h"
+#include "game/foundation/ScalingByCurve.h"
+#include "game/gameplay/GameController.h"
+#include "game/windows/WindowManager.h"
+
+namespace {
+void PlayButtonSound() {
+  if (auto* audio = AudioSettings::Instance()) audio->PlaySound(SoundTypes::Button);
+}
+
+void RaiseActivity(bool active) {
+  if (QuitWindow::onQuitWindowActivity.HasSubscribers()) {
+    QuitWindow::onQuitWindowActivity.Invoke(active);
+  }
+}
+}  // namespace
+
+void QuitWindow::OnContinueButtonClicked() {
+  PlayButtonSound();
+  if (shraudLerp) shraudLerp->LerpImageDown();
+  if (!scalingDownAnimation || !content) {
+    CloseQuitWindow();
+    return;
+  }
+  scalingDownAnimation->StartAnimation(content->transform(), [window = Ref<QuitWindow>(this)] {
+    if (window) window->CloseQuitWindow();
+  });
+}
+
+void QuitWindow::CloseQuitWindow() {
+  WindowManager::CloseCurrentWindow();
+  if (auto* controller = GameController::Instance()) controller->Unpause();
+}
+
+void QuitWindow::OnQuitButtonClicked() {
+  PlayButtonSound();
+  WindowManager::CloseCurrentWindow();
+  if (auto* controller = GameController::Instance()) controller->QuitFromLevel();
+}
+
+void QuitWindow::OnEnable() { RaiseActivity(true); }
+void QuitWindow::OnDisable() { RaiseActivity(false); }

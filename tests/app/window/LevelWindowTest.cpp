@@ -1,0 +1,105 @@
+// The game as a player meets it in the desktop window (under Xvfb when there is no display): the
+// app's start-up up to the first level, every difference clicked with the mouse through the
+// window, and the win. The screenshots are kept in test-artifacts/app_window.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+#include <string>
+
+#include "app/GameStart.h"
+#include "engine/core/Configuration.h"
+#include "engine/ui/RectTransform.h"
+#include "game/gameplay/DifferenceTrigger.h"
+#include "game/gameplay/DifferencesLevel.h"
+#include "game/gameplay/GameController.h"
+#include "game/windows/CompleteLevelWindow.h"
+#include "game/windows/WindowManager.h"
+#include "support/SdlEngine.h"
+#include "support/TestPaths.h"
+#include "support/XvfbDisplay.h"
+
+namespace {
+// Generous bounds in frames of 1/60 s: the start-up, and the win's animations up to its buttons.
+constexpr int kStartFrames = 60 * 30;
+constexpr int kWinFrames = 60 * 30;
+// Frames for the level's animations (its opening, a found mark) to settle before a screenshot.
+constexpr int kSettleFrames = 60;
+
+class LevelWindowTest : public ::testing::Test {
+ protected:
+  static SdlBackend::Options WindowOptions() {
+    SdlBackend::Options options = SdlEngine::Offscreen();
+    options.output = SdlBackend::Options::Output::Window;
+    return options;
+  }
+
+  bool StepUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int frame = 0; frame < maxFrames && !done(); ++frame) engine.Step();
+    return done();
+  }
+
+  static DifferencesLevel* LevelInPlay() {
+    GameController* controller = GameController::Instance();
+    return controller && controller->IsInGame() ? controller->Level() : nullptr;
+  }
+
+  static bool Won() {
+    GameController* controller = GameController::Instance();
+    auto* complete = WindowManager::GetWindowInstance<CompleteLevelWindow>();
+    return controller && controller->State() == GameStates::AfterGame && complete &&
+           complete->gameObject()->activeInHierarchy() && complete->AreButtonsShown();
+  }
+
+  // A left click through the window, as the desktop delivers one.
+  void Click(Vector2 at) {
+    engine.backend().InjectMouseMove(at);
+    engine.backend().InjectMouseButton(at, true);
+    engine.Step();
+    engine.backend().InjectMouseButton(at, false);
+    engine.Step();
+  }
+
+  void Shoot(const std::string& name) {
+    const auto file = TestPaths::BinaryDir() / "test-artifacts" / "app_window" / name;
+    const PixelImage& frame = engine.Capture(file);
+    EXPECT_FALSE(frame.IsBlank()) << name << " is blank";
+    EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    std::cout << "Screenshot: " << file.string() << " (" << frame.width << "x" << frame.height
+              << ", " << engine.backend().rendererName() << ")\n";
+  }
+
+  XvfbDisplay display;
+  std::unique_ptr<SdlEngine> window =
+      display.ready() ? std::make_unique<SdlEngine>(WindowOptions()) : nullptr;
+  SdlEngine& engine = *window;
+};
+
+TEST_F(LevelWindowTest, TheFirstLevelIsWonByMouseClicksInTheWindow) {
+  ASSERT_TRUE(display.ready()) << display.error();
+  Configuration::Set({{"content", {{"packsFolder", (TestPaths::Generated() / "packs").string()}}}});
+  StartGame();
+  ASSERT_TRUE(StepUntil([] { return LevelInPlay() != nullptr; }, kStartFrames))
+      << "start-up did not bring a level into play";
+  engine.Step(kSettleFrames);
+  DifferencesLevel* level = LevelInPlay();
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(GameController::Instance()->LevelID(), 1);
+  Shoot("start.png");
+
+  const auto& triggers = level->components.upTriggers;
+  ASSERT_FALSE(triggers.empty());
+  const size_t half = triggers.size() / 2;
+  for (size_t i = 0; i < triggers.size(); ++i) {
+    ASSERT_TRUE(triggers[i]) << "difference " << i << " is gone";
+    Click(static_cast<RectTransform*>(triggers[i]->transform())->ScreenRect().center());
+    if (i + 1 == half) {
+      EXPECT_EQ(level->FoundedDifferences(), static_cast<int>(half));
+      engine.Step(kSettleFrames);
+      Shoot("mid.png");
+    }
+  }
+  ASSERT_TRUE(StepUntil(&Won, kWinFrames)) << "the level was not won";
+  Shoot("win.png");
+}
+}  // namespace

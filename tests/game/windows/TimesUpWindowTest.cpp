@@ -1,0 +1,133 @@
+#include "engine/ui/Text.h"
+#include "game/services/AdsManager.h"
+#include "game/windows/TimesUpWindow.h"
+#include "game/windows/WindowsScenario.h"
+
+namespace {
+class TimesUpWindowTest : public WindowsScenario {};
+
+TEST_F(TimesUpWindowTest, TheLastLifeLostOpensTheWindowOverTheLevelWithMultiTouchOff) {
+  StartAt(2);
+  std::vector<bool> activity;
+  ScopedConnection c =
+      TimesUpWindow::onTimesUpWindowActivity.Subscribe([&](bool on) { activity.push_back(on); });
+  LoseAllLives();
+
+  EXPECT_EQ(LivesLeft(), 0);
+  EXPECT_TRUE(Window().gameObject()->activeSelf());
+  EXPECT_EQ(activity, std::vector<bool>{true});
+  EXPECT_FALSE(Input::multiTouchEnabled);
+  EXPECT_EQ(TimesUp().tmpGetSeconds->text(), "+1 life");
+}
+
+TEST_F(TimesUpWindowTest, TheRewardGivesALifeBackClosesTheWindowAndPlayGoesOn) {
+  StartAt(2);
+  LoseAllLives();
+  AdMediationSdk::SetRewardedAdReady(true);
+  PressReward();
+
+  const auto& requests = AdsManager::Instance()->Requests();
+  ASSERT_FALSE(requests.empty());
+  EXPECT_TRUE(requests.back().rewarded);
+  EXPECT_EQ(requests.back().source, "add_time_60");
+  ASSERT_TRUE(AdMediationSdk::IsRewardedAdShowing());
+  // Until the reward arrives the window stays, and so does the lost state.
+  harness->Step(3);
+  EXPECT_TRUE(IsCurrent(TimesUp()));
+
+  AdMediationSdk::FinishRewardedAd(true);
+  EXPECT_EQ(LivesLeft(), 1);
+  EXPECT_TRUE(IsCurrent(Window()));
+  EXPECT_FALSE(TimesUp().gameObject()->activeSelf());
+  EXPECT_TRUE(Input::multiTouchEnabled);
+  EXPECT_TRUE(Level().Timer()->IsRunning());
+
+  harness->Step(2);
+  Tap(Up(0));
+  harness->Step(2);
+  EXPECT_EQ(Level().FoundedDifferences(), 1);
+}
+
+TEST_F(TimesUpWindowTest, AnAdClosedWithoutItsRewardLeavesTheWindowOpen) {
+  StartAt(2);
+  LoseAllLives();
+  AdMediationSdk::SetRewardedAdReady(true);
+  PressReward();
+  AdMediationSdk::FinishRewardedAd(false);
+
+  EXPECT_TRUE(IsCurrent(TimesUp()));
+  EXPECT_EQ(LivesLeft(), 0);
+}
+
+TEST_F(TimesUpWindowTest, WithNoAdReadyThePopupShowsAndTheWindowStays) {
+  StartAt(2);
+  LoseAllLives();
+  AdMediationSdk::SetRewardedAdReady(false);
+  PressReward();
+
+  EXPECT_TRUE(AdNotReadyPopup()->activeInHierarchy());
+  EXPECT_TRUE(IsCurrent(TimesUp()));
+  EXPECT_EQ(AdMediationSdk::RewardedAdShowCount(), 0);
+  // Drawn above the window that asked, whose buttons it covers.
+  const Transform* host = FindObjectOfType<AdsNotReadyWidget>()->transform();
+  EXPECT_EQ(host->GetSiblingIndex(), host->parent()->childCount() - 1);
+
+  harness->Step(2);
+  const std::vector<Button*> ok = Buttons(*FindObjectOfType<AdsNotReadyWidget>());
+  ASSERT_EQ(ok.size(), 1u);
+  Press(ok[0]);
+  EXPECT_FALSE(AdNotReadyPopup()->activeInHierarchy());
+  EXPECT_TRUE(IsCurrent(TimesUp()));
+  EXPECT_EQ(LivesLeft(), 0);
+}
+
+TEST_F(TimesUpWindowTest, TheNextWindowShownHidesThePopup) {
+  StartAt(2);
+  LoseAllLives();
+  PressReward();
+  ASSERT_TRUE(AdNotReadyPopup()->activeInHierarchy());
+  WindowManager::ShowWindow<QuitWindow>(false);
+  EXPECT_FALSE(AdNotReadyPopup()->activeInHierarchy());
+}
+
+TEST_F(TimesUpWindowTest, TheRestartButtonWaitsForItsDelayAndFadeThenReloadsTheLevel) {
+  StartAt(2);
+  LoseAllLives();
+  DifferencesLevel* lost = Controller().Level();
+  const size_t requestsBefore = AdsManager::Instance()->Requests().size();
+
+  EXPECT_EQ(TimesUp().restartTxt->color.a, 0);
+  EXPECT_FALSE(TimesUp().restartBtn->interactable);
+  PressRestart();
+  EXPECT_TRUE(IsCurrent(TimesUp()));
+
+  harness->StepSeconds(TimesUp().showRestartBtnDelay);
+  EXPECT_FALSE(TimesUp().restartBtn->interactable);
+  harness->StepSeconds(TimesUp().opacityDelaySpeed + 2 * kFrame);
+  EXPECT_TRUE(TimesUp().restartBtn->interactable);
+  EXPECT_EQ(TimesUp().restartTxt->color.a, 1);
+
+  PressRestart();
+  harness->StepUntil([&] { return Controller().Level() && Controller().Level() != lost; }, 30);
+  ASSERT_NE(Controller().Level(), lost);
+  EXPECT_TRUE(IsCurrent(Window()));
+  EXPECT_EQ(LivesLeft(), 3);
+  EXPECT_EQ(Events("level_finish").back().parameters["result"], "lose");
+  const auto& requests = AdsManager::Instance()->Requests();
+  ASSERT_EQ(requests.size(), requestsBefore + 1);
+  EXPECT_FALSE(requests.back().rewarded);
+  EXPECT_EQ(requests.back().source, "restart_level");
+}
+
+TEST_F(TimesUpWindowTest, TapsUnderTheOpenWindowDoNotReachTheLevel) {
+  StartAt(2);
+  LoseAllLives();
+  const int spent = Controller().SpentLifes();
+  Tap(Up(0));
+  harness->Tap(MissPoint());
+  harness->Step(2);
+
+  EXPECT_EQ(Level().FoundedDifferences(), 0);
+  EXPECT_EQ(Controller().SpentLifes(), spent);
+}
+}  // namespace
