@@ -87,6 +87,9 @@ GameWindow* BuildGameWindow(Transform* canvas) {
   ui->zoomPercents = ZoomPercentsLayout::Build(uiRect);
   gameWindow->levelUI = ui;
   GameWindowLayout::Build(gameWindow, window, uiRect);
+  // The lives row and the checkmark row sit in the menu bars' bands, so the level interface is
+  // drawn above the bars; none of its graphics take taps.
+  uiRect->SetAsLastSibling();
 
   auto* soon = Part<LevelsWillSoon>("Levels Will Soon", window);
   soon->gameObject()->SetActive(false);

@@ -36,6 +36,7 @@ using Moravine::Animations::ScalingByCurve;
 namespace {
 constexpr int kStarCount = 6;
 constexpr Vector2 kHintButtonSize{220, 220};
+constexpr float kHintButtonOffsetX = 420;
 
 Image* Picture(const ModalLayout& kit, const std::string& name, const std::string& sprite,
                Transform* parent, Vector2 position, Vector2 size) {
@@ -166,7 +167,9 @@ BotMenu* BuildBotMenu(const ModalLayout& kit, Transform* window, LevelHint* leve
   auto* menu = bar->gameObject()->AddComponent<BotMenu>();
 
   // The nudge turns and pops this holder, so the button's own rectangle stays put for taps.
-  RectTransform* holder = UiRects::Centred("Hint Animation", bar, {}, kHintButtonSize);
+  // At the bar's right end: the checkmark row takes the rest of the band.
+  RectTransform* holder =
+      UiRects::Centred("Hint Animation", bar, {kHintButtonOffsetX, 0}, kHintButtonSize);
   Image* face = Picture(kit, "Hint Button", "hint_button", holder, {}, kHintButtonSize);
   face->raycastTarget = true;
   GameObject* buttonObject = face->gameObject();

@@ -26,7 +26,7 @@ using Moravine::Animations::ScalingByCurve;
 namespace {
 constexpr Vector2 kCheckmarkSize{84, 84};
 // Fifteen marks at their smallest scale still fit side by side.
-constexpr float kRowWidth = 840;
+constexpr float kRowWidth = 800;
 constexpr int kMissMarks = 6;
 
 Image* Picture(const std::shared_ptr<Sprite>& sprite, const std::string& name, Transform* parent,
