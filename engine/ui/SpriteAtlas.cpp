@@ -1,31 +1,12 @@
 #include "engine/ui/SpriteAtlas.h"
 
 #include <algorithm>
-#include <array>
-#include <fstream>
 
 #include "engine/core/Debug.h"
 #include "engine/res/Resources.h"
+#include "engine/ui/PictureSprite.h"
 
 namespace {
-// Width and height from a PNG's header chunk, without decoding the image.
-bool ReadPngSize(const std::filesystem::path& file, int& width, int& height) {
-  std::ifstream in(file, std::ios::binary);
-  std::array<unsigned char, 24> header{};
-  if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return false;
-  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (!std::equal(std::begin(kSignature), std::end(kSignature), header.begin())) return false;
-  if (header[12] != 'I' || header[13] != 'H' || header[14] != 'D' || header[15] != 'R')
-    return false;
-  auto be32 = [&](size_t at) {
-    return static_cast<int>((header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) |
-                            header[at + 3]);
-  };
-  width = be32(16);
-  height = be32(20);
-  return width > 0 && height > 0;
-}
-
 bool ReadVector(const nlohmann::json& entry, const char* key, float* out, size_t count) {
   if (!entry.contains(key)) return true;
   const auto& value = entry[key];
@@ -54,7 +35,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& resourcePath) 
   }
   auto texture = std::make_shared<Texture>();
   texture->path = (file->parent_path() / j["texture"].get<std::string>()).string();
-  if (!ReadPngSize(texture->path, texture->width, texture->height)) {
+  if (!PictureSprite::ReadPngSize(texture->path, texture->width, texture->height)) {
     Debug::LogError("SpriteAtlas '" + resourcePath + "': sheet '" + texture->path +
                     "' is missing or not a PNG");
     return nullptr;
