@@ -5,42 +5,10 @@
 #include "engine/res/Resources.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "support/EngineTest.h"
+#include "support/PngHeader.h"
 #include "support/TestPaths.h"
 
 namespace {
-// A PNG signature and header chunk: all the atlas reads of its sheet.
-void WritePngHeader(const std::filesystem::path& file, int width, int height) {
-  const unsigned char bytes[] = {0x89,
-                                 'P',
-                                 'N',
-                                 'G',
-                                 '\r',
-                                 '\n',
-                                 0x1A,
-                                 '\n',
-                                 0,
-                                 0,
-                                 0,
-                                 13,
-                                 'I',
-                                 'H',
-                                 'D',
-                                 'R',
-                                 static_cast<unsigned char>(width >> 24),
-                                 static_cast<unsigned char>(width >> 16),
-                                 static_cast<unsigned char>(width >> 8),
-                                 static_cast<unsigned char>(width),
-                                 static_cast<unsigned char>(height >> 24),
-                                 static_cast<unsigned char>(height >> 16),
-                                 static_cast<unsigned char>(height >> 8),
-                                 static_cast<unsigned char>(height),
-                                 8,
-                                 6,
-                                 0,
-                                 0,
-                                 0};
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
-}
 
 class SpriteAtlasTest : public EngineTest {
  protected:
@@ -58,7 +26,7 @@ class SpriteAtlasTest : public EngineTest {
 }  // namespace
 
 TEST_F(SpriteAtlasTest, SpritesAreFoundByNameWithTheirRectsPivotsAndBorders) {
-  WritePngHeader(root / "Atlases" / "meta.png", 512, 256);
+  PngHeader::Write(root / "Atlases" / "meta.png", 512, 256);
   WriteAtlas(R"({"texture": "meta.png", "sprites": [
       {"name": "star", "x": 0, "y": 0, "w": 64, "h": 64},
       {"name": "panel", "x": 64, "y": 0, "w": 128, "h": 96,
@@ -87,7 +55,7 @@ TEST_F(SpriteAtlasTest, BadAtlasesAndEntriesAreLoggedAndLeftOut) {
   EXPECT_EQ(SpriteAtlas::Load("Atlases/Meta"), nullptr);
   EXPECT_TRUE(harness->LoggedError("is missing or not a PNG"));
 
-  WritePngHeader(root / "Atlases" / "meta.png", 100, 100);
+  PngHeader::Write(root / "Atlases" / "meta.png", 100, 100);
   WriteAtlas(R"({"texture": "meta.png", "sprites": [
       {"name": "fine", "x": 0, "y": 0, "w": 50, "h": 50},
       {"name": "outside", "x": 80, "y": 0, "w": 50, "h": 50},

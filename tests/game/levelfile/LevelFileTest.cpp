@@ -7,6 +7,7 @@
 
 #include "game/gameplay/file/LevelFile.h"
 #include "game/gameplay/file/LevelValidator.h"
+#include "support/PngHeader.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -32,47 +33,14 @@ LevelFile GridLevel(int pairs) {
   return level;
 }
 
-// The validator reads only a PNG's signature and header chunk, which is all these files hold.
-void WritePngHeader(const fs::path& file, int width, int height) {
-  const unsigned char head[] = {0x89,
-                                'P',
-                                'N',
-                                'G',
-                                '\r',
-                                '\n',
-                                0x1a,
-                                '\n',
-                                0,
-                                0,
-                                0,
-                                13,
-                                'I',
-                                'H',
-                                'D',
-                                'R',
-                                static_cast<unsigned char>(width >> 24),
-                                static_cast<unsigned char>(width >> 16),
-                                static_cast<unsigned char>(width >> 8),
-                                static_cast<unsigned char>(width),
-                                static_cast<unsigned char>(height >> 24),
-                                static_cast<unsigned char>(height >> 16),
-                                static_cast<unsigned char>(height >> 8),
-                                static_cast<unsigned char>(height),
-                                8,
-                                2,
-                                0,
-                                0,
-                                0};
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(head), sizeof head);
-}
 
 void WriteFiles(const LevelFile& level, const fs::path& folder) {
   fs::create_directories(folder);
-  WritePngHeader(folder / level.picture, level.width, level.height);
+  PngHeader::Write(folder / level.picture, level.width, level.height);
   for (const auto* side : {&level.upTriggers, &level.downTriggers}) {
     for (const Trigger& trigger : *side) {
       if (trigger.patch)
-        WritePngHeader(folder / trigger.patch->file, trigger.patch->rect.width,
+        PngHeader::Write(folder / trigger.patch->file, trigger.patch->rect.width,
                        trigger.patch->rect.height);
     }
   }
@@ -208,7 +176,7 @@ TEST(LevelValidatorTest, EachBrokenInvariantIsReported) {
       {"patch too small", 7, 6,
        [](auto& l, auto& f) {
          l.upTriggers[2].patch->rect.height = 39;
-         WritePngHeader(f / l.upTriggers[2].patch->file, 150, 39);
+         PngHeader::Write(f / l.upTriggers[2].patch->file, 150, 39);
        },
        "upTriggers[2] patch 360,20 150x39 is smaller than 40x40"},
       {"pairs on top of each other", 7, 6,
@@ -230,7 +198,7 @@ TEST(LevelValidatorTest, EachBrokenInvariantIsReported) {
        [](auto& l, auto& f) { fs::remove(f / l.downTriggers[3].patch->file); },
        "downTriggers[3] patch file"},
       {"patch file of the wrong size", 7, 6,
-       [](auto& l, auto& f) { WritePngHeader(f / l.downTriggers[1].patch->file, 150, 149); },
+       [](auto& l, auto& f) { PngHeader::Write(f / l.downTriggers[1].patch->file, 150, 149); },
        "is 150x149, expected 150x150"},
       {"missing picture", 7, 6, [](auto& l, auto& f) { fs::remove(f / l.picture); },
        "picture file"},
