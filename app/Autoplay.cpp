@@ -16,15 +16,20 @@
 #include "game/gameplay/LevelsWillSoon.h"
 #include "game/persistence/UserDBManager.h"
 #include "game/windows/CompleteLevelWindow.h"
+#include "game/windows/MenuWindow.h"
 #include "game/windows/WindowManager.h"
 
 namespace {
+MenuWindow* MenuUp() { return dynamic_cast<MenuWindow*>(WindowManager::CurrentWindow()); }
+
 bool LevelOrModalUp() {
   auto* controller = GameController::Instance();
   auto* window = WindowManager::GetGameWindow();
   return (controller && controller->IsInGame() && controller->Level()) ||
          (window && window->levelsWillSoon->gameObject()->activeSelf());
 }
+
+bool LevelModalOrMenuUp() { return LevelOrModalUp() || MenuUp(); }
 
 bool LevelInPlay() {
   auto* controller = GameController::Instance();
@@ -64,6 +69,10 @@ int Autoplay::Play(int levels) {
     return 1;
   }
   for (int played = 1; played <= levels; ++played) {
+    // Once the menu tutorial has begun, a start opens the menu: press its play button.
+    if (StepUntil(&LevelModalOrMenuUp, 10)) {
+      if (MenuWindow* menu = MenuUp()) menu->OnPlayButtonClicked();
+    }
     if (!StepUntil(&LevelOrModalUp, 10)) {
       std::fprintf(stderr, "autoplay: no level came up\n");
       return 1;

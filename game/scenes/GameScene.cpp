@@ -23,19 +23,17 @@
 #include "game/gameplay/UITimer.h"
 #include "game/gameplay/ZoomPercents.h"
 #include "game/scenes/AdsNotReadyWidgetLayout.h"
+#include "game/scenes/CompleteLevelWindowLayout.h"
 #include "game/scenes/LevelMarksLayout.h"
 #include "game/scenes/LivesRowLayout.h"
+#include "game/scenes/MenuWindowLayout.h"
 #include "game/scenes/QuitWindowLayout.h"
+#include "game/scenes/ServiceObjects.h"
 #include "game/scenes/TimesUpWindowLayout.h"
 #include "game/scenes/GameWindowLayout.h"
 #include "game/scenes/UiRects.h"
 #include "game/scenes/ZoomPercentsLayout.h"
-#include "game/services/AdsManager.h"
-#include "game/services/AnalyticsService.h"
-#include "game/startup/AddressablesManager.h"
-#include "game/startup/InternetConnectionChecker.h"
 #include "game/windows/CompleteLevelWindow.h"
-#include "game/windows/LevelCompletedImageLoader.h"
 #include "game/windows/MenuWindow.h"
 #include "game/windows/QuitWindow.h"
 #include "game/windows/RateUsWindow.h"
@@ -49,12 +47,7 @@ T* Part(const std::string& name, Transform* parent) {
 }
 
 void BuildServices() {
-  GameObject* services = GameObject::Create("Services");
-  auto* analytics = services->AddComponent<Analytics::AnalyticsService>();
-  analytics->apsflyerSendEventLvlNumbers = {10, 20, 30, 40, 50, 60};
-  services->AddComponent<AdsManager>();
-  services->AddComponent<AddressablesManager>();
-  services->AddComponent<InternetConnectionChecker>();
+  ServiceObjects::AddMissing(GameObject::Create("Services"));
   GameObject::Create("ActiveObject")->AddComponent<ActiveObject>();
 }
 
@@ -96,14 +89,6 @@ GameWindow* BuildGameWindow(Transform* canvas) {
   gameWindow->levelsWillSoon = soon;
   return gameWindow;
 }
-
-CompleteLevelWindow* BuildCompleteLevelWindow(Transform* canvas) {
-  RectTransform* window = UiRects::Stretched("CompleteLevelWindow", canvas);
-  auto* complete = window->gameObject()->AddComponent<CompleteLevelWindow>();
-  complete->levelCompletedImageLoader =
-      Part<LevelCompletedImageLoader>("Level Completed Image", window);
-  return complete;
-}
 }  // namespace
 
 void GameScene::Build() {
@@ -116,10 +101,10 @@ void GameScene::Build() {
   Transform* canvas = canvasObject->transform();
 
   GameWindow* gameWindow = BuildGameWindow(canvas);
-  CompleteLevelWindow* complete = BuildCompleteLevelWindow(canvas);
+  CompleteLevelWindow* complete = CompleteLevelWindowLayout::Build(canvas);
   TimesUpWindow* timesUp = TimesUpWindowLayout::Build(canvas);
   QuitWindow* quit = QuitWindowLayout::Build(canvas);
-  auto* menu = Part<MenuWindow>("MenuWindow", canvas);
+  MenuWindow* menu = MenuWindowLayout::Build(canvas);
   auto* rateUs = Part<RateUsWindow>("RateUsWindow", canvas);
   AdsNotReadyWidgetLayout::Build(canvas);
 

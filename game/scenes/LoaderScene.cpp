@@ -20,10 +20,8 @@
 #include "game/foundation/MusicController.h"
 #include "game/foundation/ProgressBar.h"
 #include "game/foundation/Timer.h"
+#include "game/scenes/ServiceObjects.h"
 #include "game/scenes/UiRects.h"
-#include "game/services/AdsManager.h"
-#include "game/services/AnalyticsService.h"
-#include "game/startup/AddressablesManager.h"
 #include "game/startup/GameLoader.h"
 
 namespace {
@@ -56,10 +54,7 @@ void BuildGameLoader() {
   music->musicSources = {music->menuMusic};
   loader->MusicController = music;
   // The services start-up hands consent to, on the object that outlives the loader scene.
-  loaderObject->AddComponent<AdsManager>();
-  loaderObject->AddComponent<Analytics::AnalyticsService>()->apsflyerSendEventLvlNumbers = {
-      10, 20, 30, 40, 50, 60};
-  loaderObject->AddComponent<AddressablesManager>();
+  ServiceObjects::AddMissing(loaderObject);
   // The analytics service's ticker lives as long as the service.
   loaderObject->AddComponent<Timer>();
 }

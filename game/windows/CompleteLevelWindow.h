@@ -1,31 +1,85 @@
 #pragma once
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/ImageColorByCurve.h"
+#include "game/foundation/ScalingByCurve.h"
 #include "game/windows/BaseWindow.h"
 
 class LevelCompletedImageLoader;
+class StarCounter;
 
-// The overlay after a won level: the finished picture, then the continue and main-menu buttons.
-// The celebration, the star award and the button art are not built yet; the hard-level signs and
-// the buttons are kept as switches.
+// What the level-complete window shows, wired by its layout.
+struct CompleteWindowComponents {
+  Ref<GameObject> textsContainer;
+  Ref<GameObject> continueBtnContainer;
+  Ref<Text> tmpLevelCompleted1;
+  Ref<Text> tmpLevelCompleted2;
+  Ref<Text> continueButtonTxt;
+  Ref<Text> upgradeCountText;
+  Ref<ParticleSystem> winParticle;
+  Ref<ParticleSystem> shimmeringVFX;
+  Ref<Image> vignette;
+  Ref<Image> background;
+  Ref<Image> flares;
+  Ref<Button> continueButton;
+  Ref<Button> mainMenuButton;
+  // The upgrade badge.
+  Ref<GameObject> upgradeNotification;
+  Ref<StarCounter> starCounter;
+  // Where the awarded star appears before it flies into the counter.
+  Ref<Transform> startStarTransform;
+  Ref<GameObject> hardLvlObjOnLvlImage;
+  Ref<GameObject> hardLvlObjOnBtn;
+};
+
+// The overlay after a won level: the finished picture with its differences circled, the level's
+// number, the stars it earns flying into the counter, then the continue button and, once the
+// player has won twice, the main-menu button.
 class CompleteLevelWindow : public BaseWindow {
  public:
+  CompleteWindowComponents components;
   Ref<LevelCompletedImageLoader> levelCompletedImageLoader;
+  Ref<ImageColorByCurve> backgroundAnimation;
+  Ref<ImageColorByCurve> flaresAnimation;
+  Ref<ImageColorByCurve> vignetteAnimation;
+  // Fades the star counter once the star has landed.
+  Ref<ImageColorByCurve> colorDownAnimation;
+  Ref<Moravine::Animations::ScalingByCurve> textAnimation;
+  Ref<Moravine::Animations::ScalingByCurve> text2Animation;
+  Ref<Moravine::Animations::ScalingByCurve> continueButtonAnimation;
+  Ref<Moravine::Animations::ScalingByCurve> mainMenuButtonAnimation;
 
-  void ControlIsHardLvlObjOnLvlImage(bool state) { _hardLvlObjOnLvlImage = state; }
-  void ControlIsHardLvlObjOnBtn(bool state) { _hardLvlObjOnBtn = state; }
-  void ShowBtnsAfterScaleAndAd() { _buttonsShown = true; }
+  void ControlIsHardLvlObjOnLvlImage(bool state);
+  void ControlIsHardLvlObjOnBtn(bool state);
+  // After the picture's scale-in, the rate-us attempt and the interstitial.
+  void ShowBtnsAfterScaleAndAd();
+  // The continue button's answer: true continues to the next level, false does nothing.
+  void SetContinueButtonState(bool value);
   void OnContinueButtonClicked();
   void OnQuitButtonClicked();
 
-  bool IsHardLvlObjOnLvlImageShown() const { return _hardLvlObjOnLvlImage; }
-  bool IsHardLvlObjOnBtnShown() const { return _hardLvlObjOnBtn; }
-  bool AreButtonsShown() const { return _buttonsShown; }
+  bool IsHardLvlObjOnLvlImageShown() const;
+  bool IsHardLvlObjOnBtnShown() const;
+  bool AreButtonsShown() const;
 
   void OnWindowShow() override;
   void OnWindowClose() override;
 
  private:
-  bool _hardLvlObjOnLvlImage = false;
-  bool _hardLvlObjOnBtn = false;
-  bool _buttonsShown = false;
+  void CheckNotification();
+  void SetTexts();
+  void ResetView();
+  void StartBackdrop();
+  void ShowMainMenuButton();
+  Routine TextsRoutine();
+  Routine StarRoutine();
+  void StarLanded();
+  static Routine ParticleRoutine(Ref<ParticleSystem> particle, float delay);
+  static Routine ContinueDelayRoutine(Ref<Button> button, float delay);
 };

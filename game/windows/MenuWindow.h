@@ -1,5 +1,9 @@
 #pragma once
 #include "game/windows/BaseWindow.h"
 
-// The main menu. Its play and settings buttons and the meta layer are not built yet.
-class MenuWindow : public BaseWindow {};
+// The main menu. The meta layer's screens and the settings are not built yet; what stands is its
+// play button, which goes on to the level of the saved position.
+class MenuWindow : public BaseWindow {
+ public:
+  void OnPlayButtonClicked();
+};

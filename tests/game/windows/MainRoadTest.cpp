@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/SceneManager.h"
+#include "engine/harness/Harness.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/GameSettings.h"
+#include "game/gameplay/DifferenceTrigger.h"
+#include "game/gameplay/DifferencesLevel.h"
+#include "game/gameplay/GameController.h"
+#include "game/meta/StarCounter.h"
+#include "game/persistence/UserDBManager.h"
+#include "game/scenes/BuildScenes.h"
+#include "game/startup/GameLoader.h"
+#include "game/windows/CompleteLevelWindow.h"
+#include "game/windows/LevelCompletedImageLoader.h"
+#include "game/windows/WindowManager.h"
+#include "support/TestPaths.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+// The game as the app starts it, from its loader scene, played through its first win and
+// started again on the same device.
+class MainRoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override { dataFolder = TestPaths::FreshDir("main-road"); }
+  void TearDown() override { harness.reset(); }
+
+  // A whole start of the game, up to the first level in play.
+  void StartTheGame() {
+    harness.reset();
+    Harness::Options options;
+    options.dataFolder = dataFolder;
+    options.resourceRoots = {TestPaths::Assets() / "Resources",
+                             TestPaths::Generated() / "Resources"};
+    options.frameDelta = 1.0 / 64.0;
+    options.configuration = {
+        {"content", {{"packsFolder", (TestPaths::Generated() / "packs").string()}}}};
+    harness = std::make_unique<Harness>(options);
+    BuildScenes::Register();
+    GameLoader::OnBeforeSceneLoadRuntimeMethod();
+    harness->Step();
+    ASSERT_EQ(SceneManager::GetActiveScene().name(), BuildScenes::LoaderSceneName);
+    ASSERT_TRUE(harness->StepUntil(
+        [] { return SceneManager::GetActiveScene().name() == BuildScenes::GameSceneName; }, 120))
+        << "the game scene never came";
+    ASSERT_TRUE(harness->StepUntil([] { return LevelInPlay(); }, 120)) << "no level came up";
+  }
+
+  static bool LevelInPlay() {
+    auto* controller = GameController::Instance();
+    return controller && controller->IsInGame() && controller->Level();
+  }
+  static CompleteLevelWindow& Complete() {
+    return *WindowManager::GetWindowInstance<CompleteLevelWindow>();
+  }
+  static int Stars() { return UserDBManager::user->Current().starsCount.GetValue(); }
+  static int Award() { return GameSettings::Instance()->gameParametres.startsAfterLvl; }
+
+  fs::path dataFolder;
+  std::unique_ptr<Harness> harness;
+};
+}  // namespace
+
+TEST_F(MainRoadTest, FirstWinAwardsStarsContinuesToLevelTwoAndARestartResumesThere) {
+  StartTheGame();
+  EXPECT_TRUE(fs::exists(dataFolder / "user.db"));
+  GameController* controller = GameController::Instance();
+  ASSERT_EQ(controller->LevelIndex(), 1);
+  ASSERT_EQ(Stars(), 0);
+  ASSERT_GT(Award(), 0);
+
+  DifferencesLevel* level = controller->Level();
+  const int pairs = level->totalDifferences;
+  for (const auto& trigger : level->components.upTriggers) harness->Tap(trigger->gameObject());
+
+  CompleteLevelWindow& window = Complete();
+  ASSERT_TRUE(harness->StepUntil([&] { return window.gameObject()->activeInHierarchy(); }, 400));
+  EXPECT_EQ(Stars(), Award()) << "the window awards its stars as it opens";
+  EXPECT_EQ(window.components.tmpLevelCompleted1->text(), "Level 1");
+  EXPECT_EQ(window.components.tmpLevelCompleted2->text(), "Completed!");
+  EXPECT_EQ(window.levelCompletedImageLoader->DifferencesCount(), pairs);
+
+  StarCounter* counter = window.components.starCounter.get();
+  ASSERT_TRUE(harness->StepUntil(
+      [&] { return counter->starsCountText->text() == std::to_string(Award()); }, 400))
+      << "the star lands in the counter";
+  ASSERT_TRUE(harness->StepUntil([&] { return window.AreButtonsShown(); }, 600));
+  EXPECT_FALSE(window.components.mainMenuButton->gameObject()->activeSelf())
+      << "no main-menu button after the first win";
+
+  Button* continueButton = window.components.continueButton.get();
+  EXPECT_FALSE(continueButton->interactable) << "continue waits its delay";
+  harness->Tap(continueButton->gameObject());
+  EXPECT_TRUE(window.gameObject()->activeInHierarchy()) << "a tap before the delay does nothing";
+  ASSERT_TRUE(harness->StepUntil([&] { return continueButton->interactable; }, 200));
+  harness->Tap(continueButton->gameObject());
+  ASSERT_TRUE(harness->StepUntil([] { return LevelInPlay(); }, 200));
+  EXPECT_EQ(GameController::Instance()->LevelIndex(), 2);
+  EXPECT_FALSE(Complete().gameObject()->activeInHierarchy());
+
+  StartTheGame();
+  EXPECT_EQ(GameController::Instance()->LevelIndex(), 2) << "a restart resumes at level 2";
+  EXPECT_EQ(Stars(), Award()) << "the stars are kept";
+}
