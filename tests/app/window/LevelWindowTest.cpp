@@ -3,6 +3,8 @@
 // window, and the win. The screenshots are kept in test-artifacts/app_window.
 #include <gtest/gtest.h>
 
+#include "engine/core/SceneManager.h"
+
 #include <functional>
 #include <iostream>
 #include <string>
@@ -79,6 +81,10 @@ TEST_F(LevelWindowTest, TheFirstLevelIsWonByMouseClicksInTheWindow) {
   ASSERT_TRUE(display.ready()) << display.error();
   Configuration::Set({{"content", {{"packsFolder", (TestPaths::Generated() / "packs").string()}}}});
   StartGame();
+  // The load screen shows while the player's data loads and consent is asked.
+  engine.Step(3);
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "Loader");
+  Shoot("loader.png");
   ASSERT_TRUE(StepUntil([] { return LevelInPlay() != nullptr; }, kStartFrames))
       << "start-up did not bring a level into play";
   engine.Step(kSettleFrames);
@@ -101,5 +107,8 @@ TEST_F(LevelWindowTest, TheFirstLevelIsWonByMouseClicksInTheWindow) {
   }
   ASSERT_TRUE(StepUntil(&Won, kWinFrames)) << "the level was not won";
   Shoot("win.png");
+  // The awarded star has flown into the counter by the time the buttons show.
+  engine.Step(kSettleFrames);
+  Shoot("win-buttons.png");
 }
 }  // namespace
