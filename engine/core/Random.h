@@ -1,6 +1,6 @@
 #pragma once
 
-// The engine's shared random generator, as Unity's Random: one stream for everyone who does not
+// The engine's shared random generator: one stream for everyone who does not
 // keep a stream of their own. Seeded from the platform's entropy at first use.
 class Random {
  public:
