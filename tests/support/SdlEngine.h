@@ -1,5 +1,9 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <filesystem>
+#include <iostream>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -53,6 +57,22 @@ class SdlEngine {
   SdlBackend& backend() { return *backend_; }
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) Engine::Step();
+  }
+  // A left click through the window, as the desktop delivers one: press and release a frame apart.
+  void Click(Vector2 at) {
+    backend_->InjectMouseMove(at);
+    backend_->InjectMouseButton(at, true);
+    Step();
+    backend_->InjectMouseButton(at, false);
+    Step();
+  }
+  // Saves the next frame as a test artifact and fails the test if it came out blank.
+  void Shoot(const std::filesystem::path& file) {
+    const PixelImage& frame = Capture(file);
+    EXPECT_FALSE(frame.IsBlank()) << file.filename() << " is blank";
+    EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    std::cout << "Screenshot: " << file.string() << " (" << frame.width << "x" << frame.height
+              << ", " << backend_->rendererName() << ")\n";
   }
   // Draws one frame and gives its pixels.
   const PixelImage& Capture(const std::filesystem::path& png = {}) {

@@ -53,22 +53,8 @@ class LevelWindowTest : public ::testing::Test {
            complete->gameObject()->activeInHierarchy() && complete->AreButtonsShown();
   }
 
-  // A left click through the window, as the desktop delivers one.
-  void Click(Vector2 at) {
-    engine.backend().InjectMouseMove(at);
-    engine.backend().InjectMouseButton(at, true);
-    engine.Step();
-    engine.backend().InjectMouseButton(at, false);
-    engine.Step();
-  }
-
   void Shoot(const std::string& name) {
-    const auto file = TestPaths::BinaryDir() / "test-artifacts" / "app_window" / name;
-    const PixelImage& frame = engine.Capture(file);
-    EXPECT_FALSE(frame.IsBlank()) << name << " is blank";
-    EXPECT_TRUE(std::filesystem::exists(file)) << file;
-    std::cout << "Screenshot: " << file.string() << " (" << frame.width << "x" << frame.height
-              << ", " << engine.backend().rendererName() << ")\n";
+    engine.Shoot(TestPaths::BinaryDir() / "test-artifacts" / "app_window" / name);
   }
 
   XvfbDisplay display;
@@ -98,7 +84,7 @@ TEST_F(LevelWindowTest, TheFirstLevelIsWonByMouseClicksInTheWindow) {
   const size_t half = triggers.size() / 2;
   for (size_t i = 0; i < triggers.size(); ++i) {
     ASSERT_TRUE(triggers[i]) << "difference " << i << " is gone";
-    Click(static_cast<RectTransform*>(triggers[i]->transform())->ScreenRect().center());
+    engine.Click(static_cast<RectTransform*>(triggers[i]->transform())->ScreenRect().center());
     if (i + 1 == half) {
       EXPECT_EQ(level->FoundedDifferences(), static_cast<int>(half));
       engine.Step(kSettleFrames);

@@ -162,22 +162,10 @@ class WindowSmokeTest : public ::testing::Test {
 
   // A left click through the window at the centre of an object.
   void Click(const GameObject* object) {
-    const Vector2 at = static_cast<RectTransform*>(object->transform())->ScreenRect().center();
-    engine.backend().InjectMouseMove(at);
-    engine.backend().InjectMouseButton(at, true);
-    engine.Step();
-    engine.backend().InjectMouseButton(at, false);
-    engine.Step();
+    engine.Click(static_cast<RectTransform*>(object->transform())->ScreenRect().center());
   }
 
-  void Shoot(const std::string& name) {
-    const auto file = Artifact(name);
-    const PixelImage& frame = engine.Capture(file);
-    EXPECT_FALSE(frame.IsBlank()) << name << " is blank";
-    EXPECT_TRUE(std::filesystem::exists(file)) << file;
-    std::cout << "Screenshot: " << file.string() << " (" << frame.width << "x" << frame.height
-              << ", " << engine.backend().rendererName() << ")\n";
-  }
+  void Shoot(const std::string& name) { engine.Shoot(Artifact(name)); }
 
   XvfbDisplay display;
   std::unique_ptr<SdlEngine> window =
