@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tools/artgen/LevelArt.h"
+#include "tools/levelgen/RollingHills.h"
 
 namespace artgen::scene {
 namespace {
@@ -48,21 +49,7 @@ void FlatShape(Pen& pen, const Shape& shape, const Colour& top, const Colour& bo
 
 void Hills(cairo_t* cr, Random& rng, double base, double amplitude, const Colour& colour,
            double fillTo) {
-  const double phase = rng.Uniform(0, 2 * kPi), waves = rng.Uniform(1.1, 1.8);
-  cairo_move_to(cr, 0, fillTo);
-  for (int x = 0; x <= kWidth; x += 12) {
-    const double t = x / kWidth;
-    cairo_line_to(cr, x,
-                  base - amplitude * (0.6 * std::sin(phase + t * waves * 2 * kPi) +
-                                      0.4 * std::sin(phase * 1.7 + t * waves * 4.3)));
-  }
-  cairo_line_to(cr, kWidth, fillTo);
-  cairo_close_path(cr);
-  Source(cr, colour);
-  cairo_fill_preserve(cr);
-  Source(cr, colour.Darker(0.15));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  levelgen::RollingHills(cr, rng, kWidth, base, amplitude, colour, fillTo, {1.1, 1.8, 4.3, 0.15});
 }
 
 void Speckles(cairo_t* cr, Random& rng, int count, double x0, double x1, double y0, double y1,

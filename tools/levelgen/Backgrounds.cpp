@@ -5,6 +5,7 @@
 #include "tools/levelgen/Colour.h"
 #include "tools/levelgen/Palette.h"
 #include "tools/levelgen/Pen.h"
+#include "tools/levelgen/RollingHills.h"
 
 namespace levelgen {
 
@@ -42,21 +43,7 @@ void Sky(cairo_t* cr, Random& rng, double bottom) {
 // A soft rolling line of hills across the picture, filled down to `fillTo`.
 void Hills(cairo_t* cr, Random& rng, double base, double amplitude, const Colour& colour,
            double fillTo) {
-  const double phase = rng.Uniform(0, 2 * kPi), waves = rng.Uniform(1.2, 2.4);
-  cairo_move_to(cr, 0, fillTo);
-  for (int x = 0; x <= kW; x += 12) {
-    const double t = x / kW;
-    cairo_line_to(cr, x,
-                  base - amplitude * (0.6 * std::sin(phase + t * waves * 2 * kPi) +
-                                      0.4 * std::sin(phase * 1.7 + t * waves * 5.1)));
-  }
-  cairo_line_to(cr, kW, fillTo);
-  cairo_close_path(cr);
-  Source(cr, colour);
-  cairo_fill_preserve(cr);
-  Source(cr, colour.Darker(0.18));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  RollingHills(cr, rng, kW, base, amplitude, colour, fillTo, {1.2, 2.4, 5.1, 0.18});
 }
 
 void Dots(cairo_t* cr, Random& rng, int count, double y0, double y1, double r0, double r1,
