@@ -1,76 +1,66 @@
 #include "engine/text/DecimalDigits.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+
+namespace {
+void DropTrailingZeros(DecimalDigits& d) {
+  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+  if (d.digits.empty()) d = DecimalDigits{};
+}
+}  // namespace
 
 DecimalDigits DecimalDigits::Of(double value, int significant) {
   DecimalDigits d;
-  d.negative = std::signbit(value) && value != 0;
-  if (value == 0) {
-    d.digits = "0";
-    d.exponent = 1;
-    return d;
-  }
+  if (value == 0) return d;
+  // to_chars rather than printf: the C library's point follows the process locale.
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, std::fabs(value));
-  std::string text = buffer;
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                     std::chars_format::scientific, significant - 1);
+  const std::string text(buffer, written.ptr);
   const size_t e = text.find('e');
-  std::string mantissa = text.substr(0, e);
-  d.exponent = std::atoi(text.c_str() + e + 1) + 1;
-  for (char c : mantissa) {
-    if (c != '.') d.digits += c;
+  for (size_t i = 0; i < e; ++i) {
+    if (text[i] != '.') d.digits += text[i];
   }
-  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  d.scale = std::atoi(text.c_str() + e + 1) + 1;
+  d.negative = value < 0;
+  DropTrailingZeros(d);
   return d;
 }
 
-void DecimalDigits::RoundToDecimals(int decimals) {
-  if (IsZero()) return;
-  const int keep = exponent + decimals;  // digits that stay
-  if (keep >= static_cast<int>(digits.size())) return;
-  if (keep < 0) {
-    digits = "0";
-    exponent = 1;
-    return;
-  }
-  const bool up = digits[static_cast<size_t>(keep)] >= '5';
-  digits.resize(static_cast<size_t>(keep));
+DecimalDigits DecimalDigits::Of(int64_t value) {
+  DecimalDigits d;
+  // The magnitude of the most negative value only fits unsigned.
+  const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : value;
+  d.digits = std::to_string(magnitude);
+  d.scale = static_cast<int>(d.digits.size());
+  d.negative = value < 0;
+  DropTrailingZeros(d);
+  return d;
+}
+
+void DecimalDigits::Round(int count) {
+  if (count >= static_cast<int>(digits.size())) return;
+  const bool up = count >= 0 && digits[static_cast<size_t>(count)] >= '5';
+  digits.resize(static_cast<size_t>(std::max(count, 0)));
   if (up) {
-    int i = keep - 1;
-    while (i >= 0 && digits[static_cast<size_t>(i)] == '9') {
-      digits[static_cast<size_t>(i)] = '0';
-      --i;
-    }
-    if (i < 0) {
-      digits.insert(digits.begin(), '1');
-      ++exponent;
+    while (!digits.empty() && digits.back() == '9') digits.pop_back();
+    if (digits.empty()) {
+      digits = "1";
+      ++scale;
     } else {
-      ++digits[static_cast<size_t>(i)];
+      ++digits.back();
     }
   }
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  if (digits.empty()) {
-    digits = "0";
-    exponent = 1;
-  }
+  DropTrailingZeros(*this);
 }
 
-std::string DecimalDigits::IntegerPart() const {
-  if (IsZero() || exponent <= 0) return "0";
-  std::string out;
-  for (int i = 0; i < exponent; ++i) {
-    out += i < static_cast<int>(digits.size()) ? digits[static_cast<size_t>(i)] : '0';
-  }
-  return out;
-}
-
-std::string DecimalDigits::FractionPart(int decimals) const {
-  std::string out;
-  for (int i = 0; i < decimals; ++i) {
-    const int index = exponent + i;
-    const bool inside = !IsZero() && index >= 0 && index < static_cast<int>(digits.size());
-    out += inside ? digits[static_cast<size_t>(index)] : '0';
-  }
-  return out;
+double DecimalDigits::ToDouble() const {
+  if (IsZero()) return 0;
+  const std::string text = "0." + digits + "e" + std::to_string(scale);
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return negative ? -value : value;
 }

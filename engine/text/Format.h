@@ -1,16 +1,17 @@
 #pragma once
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <variant>
 #include <vector>
 
-// One argument of a composite format, keeping the kind of number it was so that a float prints
-// with float precision.
+#include "engine/text/FormatError.h"
+
+// One argument of a composite format, keeping the kind of number it was: a float prints with
+// float precision, and a negative int in hexadecimal is 8 digits wide.
 class FormatArg {
  public:
-  FormatArg(int32_t v) : value_(static_cast<int64_t>(v)) {}
+  FormatArg(int32_t v) : value_(v) {}
   FormatArg(int64_t v) : value_(v) {}
   FormatArg(uint32_t v) : value_(static_cast<int64_t>(v)) {}
   FormatArg(long long v) : value_(static_cast<int64_t>(v)) {}
@@ -26,20 +27,18 @@ class FormatArg {
   template <class T, class = decltype(std::declval<const T&>().ToString())>
   FormatArg(const T& v) : value_(v.ToString()) {}
 
-  std::string Render(const std::string& spec) const;
+  // Numbers take the format (NumberFormat.h); texts and bools ignore it, as in the runtime.
+  std::string Render(const std::string& format) const;
 
  private:
-  std::variant<int64_t, float, double, bool, std::string> value_;
+  std::variant<int32_t, int64_t, float, double, bool, std::string> value_;
 };
 
-// A malformed format or an item index with no argument, as the runtime's FormatException.
-class FormatError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// .NET composite formatting in the invariant culture: "{0}", "{1:0000}", "{0:F2}", "{0,5}",
-// "{{" and "}}". Numeric format strings: standard D, F, N, G, P, E and custom 0/#/. patterns.
+// .NET composite formatting in the invariant culture: items "{index[,alignment][:format]}" with
+// the numeric formats of NumberFormat.h, and "{{" and "}}" for braces. Inside an item's format
+// "{{" and "}}" stand for one brace too. The alignment pads with spaces (right-aligned, or
+// left-aligned when negative) to at most FormatLimits::kMaxAlignment characters. Throws
+// FormatError for a malformed format or an index with no argument.
 std::string FormatList(const std::string& format, const std::vector<FormatArg>& args);
 
 template <class... Args>

@@ -40,7 +40,8 @@ char32_t Next(const std::string& s, size_t& i, bool& ok) {
     cp = (cp << 6) | (b & 0x3F);
   }
   i += static_cast<size_t>(extra) + 1;
-  const bool overlong = (extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000);
+  const bool overlong =
+      (extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000);
   if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
     ok = false;
     return U'\uFFFD';
@@ -83,6 +84,12 @@ std::string Encode(const std::u32string& codePoints) {
 }
 
 size_t Length(const std::string& text) { return Decode(text).size(); }
+
+size_t Utf16Length(const std::string& text) {
+  size_t units = 0;
+  for (char32_t cp : Decode(text)) units += cp >= 0x10000 ? 2 : 1;
+  return units;
+}
 
 bool IsValid(const std::string& text) {
   bool ok = true;

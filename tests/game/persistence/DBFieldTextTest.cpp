@@ -72,7 +72,7 @@ TEST(DBFieldTextTest, TextsThatDoNotConvertLeaveTheValueAsItWas) {
   EXPECT_FALSE(DBFieldText::FromText("1", flag));
   EXPECT_FALSE(DBFieldText::FromText("abc", number));
   EXPECT_FALSE(DBFieldText::FromText("99999999999", number)) << "beyond int";
-  EXPECT_FALSE(DBFieldText::FromText("1,5", ratio));
+  EXPECT_FALSE(DBFieldText::FromText("1.234,5", ratio)) << "a decimal comma after the point";
   EXPECT_FALSE(DBFieldText::FromText("1e300", date)) << "beyond 9999-12-31";
   EXPECT_FALSE(DBFieldText::FromText("-1", date)) << "before 0001-01-01";
   EXPECT_FALSE(DBFieldText::FromText("NaN", date));
