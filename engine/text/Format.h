@@ -38,7 +38,9 @@ class FormatArg {
 // the numeric formats of NumberFormat.h, and "{{" and "}}" for braces. Inside an item's format
 // "{{" and "}}" stand for one brace too. The alignment pads with spaces (right-aligned, or
 // left-aligned when negative) to at most FormatLimits::kMaxAlignment characters. Throws
-// FormatError for a malformed format or an index with no argument.
+// FormatError for a malformed format or an index with no argument. Not done: cultures other than
+// the invariant one, and the format strings of dates, times and enumerations (no such argument
+// exists here).
 std::string FormatList(const std::string& format, const std::vector<FormatArg>& args);
 
 template <class... Args>

@@ -1,5 +1,7 @@
 #include "engine/text/NumberFormat.h"
 
+#include <cmath>
+
 #include "engine/text/CustomNumberFormat.h"
 #include "engine/text/FormatLimits.h"
 #include "engine/text/InvariantSymbols.h"
@@ -12,7 +14,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string FormatNumber(const NumberValue& value, const std::string& format) {
   if (!value.IsFinite()) {
-    if (value.real() != value.real()) return InvariantSymbols::kNaN;
+    if (std::isnan(value.real())) return InvariantSymbols::kNaN;
     return value.real() > 0 ? InvariantSymbols::kPositiveInfinity
                             : InvariantSymbols::kNegativeInfinity;
   }
@@ -23,6 +25,7 @@ std::string FormatNumber(const NumberValue& value, const std::string& format) {
     if (end == format.size()) {
       const size_t digits = end - 1;
       if (digits == 0) return FormatStandard(value, format[0], -1);
+      // Two digits hold every precision up to FormatLimits::kMaxPrecision.
       if (digits <= 2) return FormatStandard(value, format[0], std::stoi(format.substr(1)));
       FormatLimits::ReportOnce(format,
                                "Format: \"" + format + "\" asks for a precision past " +
