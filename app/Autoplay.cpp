@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/device/Application.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/gameplay/DifferenceTrigger.h"
 #include "game/gameplay/DifferencesLevel.h"
@@ -78,8 +79,12 @@ int Autoplay::Play(int levels) {
       return 1;
     }
     if (!LevelInPlay()) {
-      // Every ordered level is won: the coming-soon modal offers a replay.
-      WindowManager::GetGameWindow()->levelsWillSoon->OnContinueButtonClicked();
+      // Every ordered level is won: the coming-soon modal's continue button starts a replay.
+      const auto* button =
+          WindowManager::GetGameWindow()->levelsWillSoon->GetComponentInChildren<Button>();
+      const Vector2 centre =
+          static_cast<RectTransform*>(button->transform())->ScreenRect().center();
+      Tap(centre.x, centre.y);
       if (!StepUntil(&LevelInPlay, 10)) {
         std::fprintf(stderr, "autoplay: the replay did not load\n");
         return 1;

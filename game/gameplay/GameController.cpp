@@ -113,13 +113,24 @@ void GameController::PrepareLevel() {
 }
 
 void GameController::LoadNextLevel(bool forceLoadFromServer) {
-  if (LevelID() == 0) {
-    _state = GameStates::BeforeGame;
-    _gameWindow->ShowSoonModal();
-    return;
+  // A position whose level cannot be built is passed over, so the player goes on to the next
+  // level (or the coming-soon modal past the table's end). Nothing is saved for the position
+  // passed over: the saved position moves on with the next win, as always.
+  while (true) {
+    if (LevelID() == 0) {
+      _state = GameStates::BeforeGame;
+      _gameWindow->ShowSoonModal();
+      return;
+    }
+    LoadLevel(forceLoadFromServer);
+    if (_level) break;
+    const int levelId = LevelID();
+    const int passed = _levelIndex;
+    // A position before the table plays its first level: the next one is position 2.
+    _levelIndex = ClampedIndex(std::max(_levelIndex, 1) + 1);
+    Debug::LogError("Level " + std::to_string(levelId) + " at position " + std::to_string(passed) +
+                    " cannot be played; going on to position " + std::to_string(_levelIndex));
   }
-  LoadLevel(forceLoadFromServer);
-  if (!_level) return;
   _gameWindow->Init(_level.get());
   LevelUI* ui = _gameWindow->levelUI.get();
   _level->Init(LevelReferences{ui->zoomPercents, ui->ZoomPercentLabels()});
@@ -136,9 +147,7 @@ void GameController::LoadLevel(bool forceLoadFromServer) {
   }
   _level = _levelLoader->Level();
   if (!_level) {
-    // A missing or broken template is not entered: the player stays where they were.
-    Debug::LogError("Level " + std::to_string(LevelID()) + " at position " +
-                    std::to_string(_levelIndex) + " cannot be played");
+    // A missing or broken template is not entered.
     _state = GameStates::BeforeGame;
     return;
   }

@@ -42,6 +42,10 @@ void GameWindow::HideSoonModal() {
   ShowLevelControls(true);
 }
 
+bool GameWindow::IsSoonModalShown() const {
+  return levelsWillSoon && levelsWillSoon->gameObject()->activeInHierarchy();
+}
+
 void GameWindow::ShowLevelControls(bool value) {
   levelUI->gameObject()->SetActive(value);
   if (topMenu && topMenu->pauseButton) topMenu->pauseButton->gameObject()->SetActive(value);
@@ -57,6 +61,9 @@ void GameWindow::OnWindowShow() {
   if ((!user.isMenuTutorialComplete || user.isTutorialComplete) && topMenu) {
     topMenu->ControlTopMenuVision(true);
   }
+  // The window opens after the level load that found no level: the modal keeps the pause
+  // button hidden.
+  if (levelsWillSoon->gameObject()->activeSelf()) ShowLevelControls(false);
 }
 
 bool GameWindow::TryShowRateUs() {

@@ -30,6 +30,8 @@ class GameWindow : public BaseWindow {
   void Init(DifferencesLevel* level);
   void ShowSoonModal();
   void HideSoonModal();
+  // The coming-soon modal is up in the open game window.
+  bool IsSoonModalShown() const;
   void OnWindowShow() override;
   // Opens the rate-us window when the offer is due; true when it did.
   bool TryShowRateUs();

@@ -9,6 +9,7 @@
 #include "engine/text/Math.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/GameSettings.h"
 #include "game/gameplay/DifferencesLevel.h"
@@ -19,6 +20,9 @@
 
 namespace {
 constexpr float kReachedScaleSqr = 1e-10f;
+// What one notch of the mouse wheel asks of the zoom, as a pinch's spread does; at 60 frames a
+// second it zooms in by a tenth.
+constexpr float kWheelZoomPerNotch = 0.5f;
 
 ZoomParametres Parametres() {
   const auto settings = GameSettings::Instance();
@@ -64,6 +68,11 @@ void UIZoomImage::Update() {
             .magnitude();
     Zoom((now - before) * Parametres().pinchSpeed);
   }
+  // The desktop's mouse wheel over either picture zooms them both, as a pinch does.
+  const float wheel = Input::mouseScrollDelta().y;
+  if (wheel != 0 && Input::touchCount() < 2 && IsPointerOverPictures()) {
+    Zoom(wheel * kWheelZoomPerNotch);
+  }
 
   // On a touch screen the primary pointer follows the first finger.
   const Vector3 pointer = PointerWorldPoint();
@@ -86,6 +95,16 @@ void UIZoomImage::Update() {
     canMove = true;
     _touchStart = pointer;
   }
+}
+
+bool UIZoomImage::IsPointerOverPictures() const {
+  const Vector2 pointer = Input::mousePosition();
+  for (const auto& target : targetTransforms) {
+    // Each target is the content of its picture's viewport.
+    const auto* viewport = target ? dynamic_cast<const RectTransform*>(target->parent()) : nullptr;
+    if (viewport && viewport->ScreenRect().Contains(pointer)) return true;
+  }
+  return false;
 }
 
 void UIZoomImage::Pan(Vector3 pointer) {

@@ -12,8 +12,9 @@ class Text;
 class Transform;
 class ZoomPercents;
 
-// The pinch zoom and one-finger pan of a level's two pictures, which always move together, the
-// zoom label, and the forced return to a scale. Gestures stop while the times-up, settings or quit
+// The pinch zoom (on the desktop also the mouse wheel over the pictures) and one-finger pan of a
+// level's two pictures, which always move together, the zoom label, and the forced return to a
+// scale. Gestures stop while the times-up, settings or quit
 // window is open and after the win.
 class UIZoomImage : public Component {
  public:
@@ -45,6 +46,7 @@ class UIZoomImage : public Component {
  private:
   static Routine ZoomTowards(Ref<UIZoomImage> zoom, float targetScaleValue);
   void Zoom(float scrollValue);
+  bool IsPointerOverPictures() const;
   void Pan(Vector3 pointer);
   void CalculateZoomValue();
 

@@ -24,13 +24,14 @@
 #include "game/gameplay/ZoomPercents.h"
 #include "game/scenes/AdsNotReadyWidgetLayout.h"
 #include "game/scenes/CompleteLevelWindowLayout.h"
+#include "game/scenes/GameWindowLayout.h"
 #include "game/scenes/LevelMarksLayout.h"
+#include "game/scenes/LevelsWillSoonLayout.h"
 #include "game/scenes/LivesRowLayout.h"
 #include "game/scenes/MenuWindowLayout.h"
 #include "game/scenes/QuitWindowLayout.h"
 #include "game/scenes/ServiceObjects.h"
 #include "game/scenes/TimesUpWindowLayout.h"
-#include "game/scenes/GameWindowLayout.h"
 #include "game/scenes/UiRects.h"
 #include "game/scenes/ZoomPercentsLayout.h"
 #include "game/windows/CompleteLevelWindow.h"
@@ -51,21 +52,29 @@ void BuildServices() {
   GameObject::Create("ActiveObject")->AddComponent<ActiveObject>();
 }
 
+// The band between the top and the bottom menu, where the two pictures sit.
+RectTransform* PicturesArea(const std::string& name, Transform* window) {
+  RectTransform* area = UiRects::Stretched(name, window);
+  area->SetOffsetMin({0, GameScene::MenuHeight});
+  area->SetOffsetMax({0, -GameScene::MenuHeight});
+  return area;
+}
+
 GameWindow* BuildGameWindow(Transform* canvas) {
   RectTransform* window = UiRects::Stretched("GameWindow", canvas);
   auto* gameWindow = window->gameObject()->AddComponent<GameWindow>();
 
   // First among the window's children, so the level's triggers lie above it and take their taps.
-  RectTransform* missRegion = UiRects::Stretched("Error Detector", window);
+  // Only under the pictures: a tap on a menu bar, the level plate, a heart or a checkmark is no
+  // miss.
+  RectTransform* missRegion = PicturesArea("Error Detector", window);
   auto* missImage = missRegion->gameObject()->AddComponent<Image>();
   missImage->color = Color::clear();
   auto* detector = missRegion->gameObject()->AddComponent<ErrorDetector>();
   detector->tapTrigger = missRegion->gameObject()->AddComponent<TapTrigger>();
   gameWindow->errorDetector = detector;
 
-  RectTransform* container = UiRects::Stretched("Level Container", window);
-  container->SetOffsetMin({0, GameScene::MenuHeight});
-  container->SetOffsetMax({0, -GameScene::MenuHeight});
+  RectTransform* container = PicturesArea("Level Container", window);
   gameWindow->levelContainer = container;
   gameWindow->contentRectTransform = container;
 
@@ -84,9 +93,8 @@ GameWindow* BuildGameWindow(Transform* canvas) {
   // drawn above the bars; none of its graphics take taps.
   uiRect->SetAsLastSibling();
 
-  auto* soon = Part<LevelsWillSoon>("Levels Will Soon", window);
-  soon->gameObject()->SetActive(false);
-  gameWindow->levelsWillSoon = soon;
+  gameWindow->levelsWillSoon =
+      LevelsWillSoonLayout::Build(PicturesArea("Levels Will Soon", window));
   return gameWindow;
 }
 }  // namespace

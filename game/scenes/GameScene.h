@@ -1,7 +1,7 @@
 #pragma once
 
 // The game scene as far as it is built so far: the canvas with the game window (its level
-// container, the miss detector's full-screen tap region under the pictures, the level interface
+// container, the miss detector's tap region under the pictures, the level interface
 // and the coming-soon modal), the level-complete, times-up, quit, menu and rate-us windows, the
 // no-video popup, the game controller with its level loader, the window manager, the routine
 // host, and the services that the level flow reports to and loads packs from.

@@ -10,11 +10,13 @@
 void BackKeyListener::Update() {
   if (!Input::GetKeyDown(Key::Escape)) return;
   auto* controller = GameController::Instance();
-  BaseWindow* current = WindowManager::CurrentWindow();
-  if (!controller || !controller->Level() || controller->State() == GameStates::AfterGame ||
-      !current || current != WindowManager::GetGameWindow()) {
+  GameWindow* gameWindow = WindowManager::GetGameWindow();
+  if (!controller || controller->State() == GameStates::AfterGame || !gameWindow ||
+      WindowManager::CurrentWindow() != gameWindow) {
     return;
   }
+  // The coming-soon modal stands in for a level: the back key leaves it the same way.
+  if (!controller->Level() && !gameWindow->IsSoonModalShown()) return;
   if (auto* audio = AudioSettings::Instance()) audio->PlaySound(SoundTypes::Button);
   controller->Pause();
   WindowManager::ShowWindow<QuitWindow>(false);

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Vector.h"
+#include "game/gameplay/DifferenceCheckmark.h"
+#include "game/gameplay/DifferencesUI.h"
 #include "game/gameplay/ErrorsPool.h"
 #include "game/gameplay/GameplayScenario.h"
+#include "game/gameplay/LevelNumber.h"
+#include "game/gameplay/Life.h"
 #include "game/windows/TimesUpWindow.h"
 #include "sdk/haptics/Haptics.h"
 
@@ -108,8 +114,54 @@ TEST_F(ErrorDetectorTest, ATapBeforeTheFirstLevelDoesNotSwallowTheFirstMiss) {
   StartAt(61);
   ASSERT_EQ(Controller().Level(), nullptr);
   harness->Tap(Vector2{540, 960});
-  Window().levelsWillSoon->OnContinueButtonClicked();
+  TapSoonContinue();
   ASSERT_NE(Controller().Level(), nullptr);
   harness->Tap(MissPoint());
   EXPECT_EQ(LivesLeft(), 2);
+}
+
+TEST_F(ErrorDetectorTest, OnlyTapsOnThePicturesOutsideTheDifferencesCostALife) {
+  struct Case {
+    const char* what;
+    std::function<Vector2()> where;
+    int livesCost;
+  };
+  auto ui = [] { return Window().levelUI.get(); };
+  const Case cases[] = {
+      {"the top bar's corner",
+       [] {
+         return Vector2{1075, 1915};
+       },
+       0},
+      {"the bottom bar's corner",
+       [] {
+         return Vector2{5, 5};
+       },
+       0},
+      {"the level plate", [&] { return Harness::ScreenCenterOf(ui()->levelNumber->gameObject()); },
+       0},
+      {"a heart", [&] { return Harness::ScreenCenterOf(ui()->uiTimer->lifes[1]->gameObject()); },
+       0},
+      {"a found checkmark",
+       [&] { return Centre(ui()->differencesUI->DifferencesCheckmarks()[0].get()); }, 0},
+      {"the upper picture", [] { return MissPoint(true); }, 1},
+      {"the lower picture", [] { return MissPoint(false); }, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartGame([](UserRecord& user) {
+      user.currentLevel = SafeInt(2);
+      user.isTutorialComplete = true;
+    });
+    // A found pair's checkmark opens once its star has landed.
+    Tap(Up(0));
+    harness->StepSeconds(2);
+    ASSERT_TRUE(ui()->differencesUI->DifferencesCheckmarks()[0]->IsActivated());
+    harness->Tap(c.where());
+    EXPECT_EQ(3 - LivesLeft(), c.livesCost);
+    EXPECT_EQ(StoredErrors(), c.livesCost);
+    EXPECT_EQ(ShownMissMarks(), c.livesCost);
+    EXPECT_EQ(Level().FoundedDifferences(), 1);
+    harness.reset();
+  }
 }

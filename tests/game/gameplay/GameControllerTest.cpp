@@ -202,24 +202,71 @@ TEST_F(GameControllerTest, HintsAreAskedForOnlyInALevelAndEachUsedHintIsStored) 
   EXPECT_TRUE(harness->Logged("Trying to activate hint not in game"));
 }
 
-TEST_F(GameControllerTest, ABrokenLevelFileIsNotEntered) {
-  levelsFirst = TestPaths::FreshDir("broken-levels");
-  const auto levels = TestPaths::Generated() / "Resources" / "Levels";
-  std::filesystem::create_directories(levelsFirst / "Levels");
-  std::filesystem::copy(levels / "Level 0002", levelsFirst / "Levels" / "Level 0002");
-  auto load = levelfile::LevelFile::Load(levels / "Level 0002.json");
-  ASSERT_TRUE(load.level);
-  load.level->downTriggers.pop_back();
-  std::ofstream(levelsFirst / "Levels" / "Level 0002.json") << load.level->ToJson();
+TEST_F(GameControllerTest, ALevelThatCannotBeLoadedIsPassedOverForTheNextPosition) {
+  struct Case {
+    const char* what;
+    int position;
+    int brokenId;
+    int completed;  // from 20 on, levels come from the packs
+    int nextPosition;
+    int playedId;  // the level the player goes on to; 0 for the coming-soon modal
+  };
+  // The order table holds 23 at position 22 and 22 at position 23.
+  const Case cases[] = {
+      {"a broken built-in level", 2, 2, 0, 3, 3},
+      {"a level missing from its pack", 22, 23, 20, 23, 22},
+      {"the last ordered level missing", 60, 60, 20, 61, 0},
+  };
+  const auto generated = TestPaths::Generated();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string key = levelfile::LevelKey(c.brokenId);
+    if (c.completed == 0) {
+      // A level file that the validator refuses: one side lost a difference.
+      levelsFirst = TestPaths::FreshDir("broken-levels");
+      std::filesystem::create_directories(levelsFirst / "Levels");
+      std::filesystem::copy(generated / "Resources" / "Levels" / key, levelsFirst / "Levels" / key);
+      auto load = levelfile::LevelFile::Load(generated / "Resources" / "Levels" / (key + ".json"));
+      ASSERT_TRUE(load.level);
+      load.level->downTriggers.pop_back();
+      std::ofstream(levelsFirst / "Levels" / (key + ".json")) << load.level->ToJson();
+    } else {
+      // A pack whose level file is gone from the disk.
+      packsFolder = TestPaths::FreshDir("packs");
+      std::filesystem::copy(generated / "packs", packsFolder,
+                            std::filesystem::copy_options::recursive);
+      bool removed = false;
+      for (const auto& pack : std::filesystem::directory_iterator(packsFolder)) {
+        removed |= pack.path().filename() != "builtin" &&
+                   std::filesystem::remove(pack.path() / (key + ".json"));
+      }
+      ASSERT_TRUE(removed) << key;
+    }
+    StartGame([&](UserRecord& user) {
+      user.currentLevel = SafeInt(c.position);
+      user.levelCompleteCount = SafeInt(c.completed);
+    });
 
-  StartAt(2);
-  EXPECT_TRUE(harness->LoggedError("Level 0002 is broken"));
-  EXPECT_TRUE(harness->LoggedError("cannot be played"));
-  EXPECT_EQ(Controller().Level(), nullptr);
-  EXPECT_EQ(Controller().State(), GameStates::BeforeGame);
-  EXPECT_EQ(User().levelCount, 0);
-  EXPECT_TRUE(FindObjectsOfType<DifferencesLevel>(true).empty());
-  // Taps on the empty window break nothing.
-  harness->Tap(Vector2{540, 960});
-  EXPECT_EQ(ShownMissMarks(), 0);
+    EXPECT_TRUE(harness->LoggedError(
+        "Level " + std::to_string(c.brokenId) + " at position " + std::to_string(c.position) +
+        " cannot be played; going on to position " + std::to_string(c.nextPosition)));
+    // The position passed over is not saved: the next win moves the saved position on.
+    EXPECT_EQ(User().currentLevel.GetValue(), c.position);
+    if (c.playedId == 0) {
+      EXPECT_EQ(Controller().Level(), nullptr);
+      EXPECT_TRUE(Window().IsSoonModalShown());
+      EXPECT_EQ(User().levelCount, 0);
+    } else {
+      ASSERT_NE(Controller().Level(), nullptr);
+      EXPECT_EQ(Controller().LevelIndex(), c.nextPosition);
+      EXPECT_EQ(Level().gameObject()->name, levelfile::LevelKey(c.playedId));
+      EXPECT_EQ(Controller().State(), GameStates::InGame);
+      EXPECT_EQ(User().levelCount, 1);
+      FindAllPairs();
+      EXPECT_EQ(User().currentLevel.GetValue(), c.nextPosition + 1);
+    }
+    harness.reset();
+    levelsFirst.clear();
+    packsFolder = generated / "packs";
+  }
 }

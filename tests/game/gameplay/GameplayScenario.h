@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/harness/Harness.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/AudioSettings.h"
@@ -98,14 +99,23 @@ class GameplayScenario : public ::testing::Test {
   static Vector2 Centre(const Component* c) { return Harness::ScreenCenterOf(c->gameObject()); }
 
   void Tap(const DifferenceTrigger* trigger) { harness->Tap(Centre(trigger)); }
+  // The coming-soon modal's continue button, pressed once the modal has popped in.
+  static Button* SoonContinueButton() {
+    return Window().levelsWillSoon->GetComponentInChildren<Button>();
+  }
+  void TapSoonContinue() {
+    harness->StepSeconds(0.5);
+    harness->Tap(SoonContinueButton()->gameObject());
+  }
   void FindAllPairs() {
     for (int i = 0; i < Level().totalDifferences; ++i) Tap(Up(i));
   }
 
-  // A point on the upper picture that no trigger of the level covers.
-  static Vector2 MissPoint() {
-    const Rect picture =
-        static_cast<RectTransform*>(Level().components.upImage->transform())->ScreenRect();
+  // A point on the upper (or the lower) picture that no trigger of the level covers.
+  static Vector2 MissPoint(bool upper = true) {
+    const Image* image =
+        upper ? Level().components.upImage.get() : Level().components.downImage.get();
+    const Rect picture = static_cast<RectTransform*>(image->transform())->ScreenRect();
     for (float y = picture.y + 20; y < picture.yMax(); y += 15) {
       for (float x = picture.x + 20; x < picture.xMax(); x += 15) {
         bool covered = false;

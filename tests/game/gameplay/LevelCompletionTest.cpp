@@ -178,7 +178,7 @@ TEST_F(LevelCompletionTest, AWonRandomReplayCountsOnAndSendsThePositionPastTheTa
   const int replayed = Controller().LevelIndex();
   EXPECT_GE(replayed, 2);
   EXPECT_LE(replayed, 60);
-  Window().levelsWillSoon->OnContinueButtonClicked();
+  TapSoonContinue();
   ASSERT_NE(Controller().Level(), nullptr);
   EXPECT_FALSE(Window().levelsWillSoon->gameObject()->activeSelf());
   EXPECT_EQ(Controller().LevelNumber(), 61);

@@ -63,8 +63,9 @@ TEST_F(LevelLoaderTest, APackLevelWhoseFilesDoNotMatchTheManifestIsRefused) {
   }
   StartCompleted(20, 21);
   EXPECT_TRUE(harness->LoggedError("does not match its manifest"));
-  EXPECT_EQ(Controller().Level(), nullptr);
-  EXPECT_EQ(Controller().State(), GameStates::BeforeGame);
+  // The player goes on to the next position's level, which the same pack holds intact.
+  ASSERT_NE(Controller().Level(), nullptr);
+  EXPECT_EQ(Level().gameObject()->name, "Level 0023");
 }
 
 TEST_F(LevelLoaderTest, ARandomReplayOfABuiltInPositionIsLoadedByKey) {

@@ -1,10 +1,12 @@
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "engine/ui/Text.h"
 #include "game/gameplay/GameplayScenario.h"
 #include "game/gameplay/UIZoomImage.h"
 #include "game/gameplay/ZoomPercents.h"
+#include "game/windows/QuitWindow.h"
 #include "game/windows/SettingsWindow.h"
 
 namespace {
@@ -18,6 +20,12 @@ class UIZoomImageTest : public GameplayScenario {
   static Vector2 UpperCentre() { return Centre(Level().components.upImage.get()); }
   static const std::string& Label() { return Window().levelUI->zoomPercents->labels[0]->text(); }
   static bool LabelShown() { return Window().levelUI->zoomPercents->gameObject()->activeSelf(); }
+  // The desktop's mouse wheel turned that many notches with the pointer at a point.
+  void Wheel(Vector2 at, float notches) {
+    harness->backend().Queue({InputEvent::Kind::MouseMove, 0, at});
+    harness->backend().Queue({InputEvent::Kind::Scroll, 0, {0, notches}});
+    harness->Step();
+  }
   // Long enough that neither finger counts as a tap.
   void Spread(float from, float to, int frames = 12) {
     harness->Pinch(UpperCentre(), from, to, frames);
@@ -44,6 +52,54 @@ TEST_F(UIZoomImageTest, APinchZoomsBothPicturesTogetherBetweenTheLimits) {
   EXPECT_LT(Scale(0), 1.01f);
   EXPECT_FLOAT_EQ(Scale(0), Scale(1));
   // No finger of any pinch counted as a tap.
+  EXPECT_EQ(LivesLeft(), 3);
+  EXPECT_EQ(Level().FoundedDifferences(), 0);
+}
+
+TEST_F(UIZoomImageTest, TheMouseWheelOverEitherPictureZoomsBothAndElsewhereNothing) {
+  StartAt(2);
+  struct Case {
+    const char* where;
+    std::function<Vector2()> at;
+    bool zooms;
+  };
+  const Case cases[] = {
+      {"the upper picture", [] { return UpperCentre(); }, true},
+      {"the lower picture", [] { return Centre(Level().components.downImage.get()); }, true},
+      // Over a difference the wheel must not scroll that picture's view alone.
+      {"a difference", [] { return Centre(Up(0)); }, true},
+      {"the top bar",
+       [] {
+         return Vector2{540, 1900};
+       },
+       false},
+      {"the bottom bar",
+       [] {
+         return Vector2{300, 20};
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    const float before = Scale(0);
+    Wheel(c.at(), 2);
+    EXPECT_EQ(Scale(0) > before, c.zooms);
+    EXPECT_FLOAT_EQ(Scale(0), Scale(1));
+    EXPECT_EQ(Content(0)->anchoredPosition(), Content(1)->anchoredPosition());
+  }
+  EXPECT_TRUE(LabelShown());
+  EXPECT_EQ(Label(), std::to_string(static_cast<int>(std::lround(Scale(0) * 100))) + " %");
+
+  // Turned back, it zooms out as far as the smallest zoom; no turn counts as a tap.
+  for (int i = 0; i < 40; ++i) Wheel(UpperCentre(), -1);
+  EXPECT_NEAR(Scale(0), 1, 1e-3f);
+  EXPECT_FALSE(LabelShown());
+  // Under an open quit window the pictures stay as they are.
+  QuitWindow::onQuitWindowActivity.Invoke(true);
+  const float blocked = Scale(0);
+  Wheel(UpperCentre(), 3);
+  EXPECT_FLOAT_EQ(Scale(0), blocked);
+  QuitWindow::onQuitWindowActivity.Invoke(false);
   EXPECT_EQ(LivesLeft(), 3);
   EXPECT_EQ(Level().FoundedDifferences(), 0);
 }

@@ -1,0 +1,119 @@
+// Past the last ordered level in the desktop window (under Xvfb when there is no display): the
+// coming-soon modal is clicked through to a replay, and the mouse wheel zooms the replayed
+// pictures, plain or with Ctrl. The screenshots are kept in test-artifacts/app_window.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "app/GameStart.h"
+#include "engine/core/Configuration.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/gameplay/DifferencesLevel.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/GameWindow.h"
+#include "game/gameplay/LevelsWillSoon.h"
+#include "game/gameplay/UIZoomImage.h"
+#include "game/persistence/UserDBManager.h"
+#include "game/windows/WindowManager.h"
+#include "support/SdlEngine.h"
+#include "support/TestPaths.h"
+#include "support/XvfbDisplay.h"
+
+namespace {
+constexpr int kStartFrames = 60 * 30;
+constexpr int kSettleFrames = 60;
+
+class LevelFlowWindowTest : public ::testing::Test {
+ protected:
+  static SdlBackend::Options WindowOptions() {
+    SdlBackend::Options options = SdlEngine::Offscreen();
+    options.output = SdlBackend::Options::Output::Window;
+    return options;
+  }
+
+  bool StepUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int frame = 0; frame < maxFrames && !done(); ++frame) engine.Step();
+    return done();
+  }
+
+  static DifferencesLevel* LevelInPlay() {
+    GameController* controller = GameController::Instance();
+    return controller && controller->IsInGame() ? controller->Level() : nullptr;
+  }
+
+  static bool ModalShown() {
+    GameWindow* window = WindowManager::GetGameWindow();
+    return window && window->IsSoonModalShown();
+  }
+
+  static Vector2 CentreOf(const Component* c) {
+    return static_cast<const RectTransform*>(c->transform())->ScreenRect().center();
+  }
+
+  // Wheel notches with the pointer at a point, then a few frames for the zoom to follow.
+  void Wheel(Vector2 at, float notches, int turns) {
+    engine.backend().InjectMouseMove(at);
+    for (int i = 0; i < turns; ++i) {
+      engine.backend().InjectWheel(notches);
+      engine.Step();
+    }
+    engine.Step(2);
+  }
+
+  void Shoot(const std::string& name) {
+    engine.Shoot(TestPaths::BinaryDir() / "test-artifacts" / "app_window" / name);
+  }
+
+  XvfbDisplay display;
+  std::unique_ptr<SdlEngine> window =
+      display.ready() ? std::make_unique<SdlEngine>(WindowOptions()) : nullptr;
+  SdlEngine& engine = *window;
+};
+
+TEST_F(LevelFlowWindowTest, TheComingSoonModalLeadsToAReplayWhoseWheelZoomsThePictures) {
+  ASSERT_TRUE(display.ready()) << display.error();
+  Configuration::Set({{"content", {{"packsFolder", (TestPaths::Generated() / "packs").string()}}}});
+  StartGame();
+  // A player who has won every ordered level, before the game scene opens.
+  ASSERT_TRUE(StepUntil([] { return UserDBManager::WasInited(); }, kStartFrames));
+  UserRecord& user = UserDBManager::user->Current();
+  user.currentLevel = SafeInt(61);
+  user.levelCompleteCount = SafeInt(60);
+  user.isTutorialComplete = true;
+  user.isMenuTutorialComplete = true;
+  user.Save();
+
+  ASSERT_TRUE(StepUntil(&ModalShown, kStartFrames)) << "the coming-soon modal did not come up";
+  engine.Step(kSettleFrames);
+  Shoot("coming-soon.png");
+  const int position = GameController::Instance()->LevelIndex();
+  engine.Click(
+      CentreOf(WindowManager::GetGameWindow()->levelsWillSoon->GetComponentInChildren<Button>()));
+  ASSERT_TRUE(StepUntil([] { return LevelInPlay() != nullptr; }, kSettleFrames))
+      << "the continue button did not start a replay";
+  EXPECT_EQ(GameController::Instance()->LevelIndex(), position);
+  EXPECT_EQ(GameController::Instance()->LevelNumber(), 61);
+  engine.Step(kSettleFrames);
+
+  UIZoomImage& zoom = *LevelInPlay()->components.UiZoomImage;
+  auto scale = [&zoom] { return zoom.targetTransforms[0]->localScale.x; };
+  const Vector2 upper = CentreOf(LevelInPlay()->components.upImage.get());
+  Wheel(upper, 1, 3);
+  const float plain = scale();
+  EXPECT_GT(plain, 1.15f) << "the plain wheel over the picture zooms it";
+  Wheel({540, 1900}, 1, 3);
+  EXPECT_FLOAT_EQ(scale(), plain) << "the wheel over the top bar zooms nothing";
+
+  engine.backend().InjectKey(Key::LeftControl, true);
+  Wheel(upper, 1, 3);
+  engine.backend().InjectKey(Key::LeftControl, false);
+  engine.Step(2);
+  EXPECT_GT(scale(), plain) << "Ctrl and the wheel pinch it further";
+  EXPECT_FLOAT_EQ(zoom.targetTransforms[1]->localScale.x, scale());
+  engine.Step(kSettleFrames);
+  Shoot("replay-zoomed.png");
+}
+}  // namespace
