@@ -93,12 +93,12 @@ TopMenu* BuildTopMenu(const ModalLayout& kit, Transform* window) {
 }
 
 LevelNumber* BuildLevelNumber(const ModalLayout& kit, Transform* ui) {
-  Image* plate = Picture(kit, "Level Number", "level_plate", ui, {}, {300, 90});
+  Image* plate = Picture(kit, "Level Number", "level_plate", ui, {}, {220, 90});
   auto* rect = static_cast<RectTransform*>(plate->transform());
   rect->SetAnchors({0.5f, 1}, {0.5f, 1});
   rect->SetAnchoredPosition({0, -GameScene::MenuHeight / 2});
   auto* number = plate->gameObject()->AddComponent<LevelNumber>();
-  number->label = ModalLayout::Label(plate->transform(), "", {}, {280, 80}, 48);
+  number->label = ModalLayout::Label(plate->transform(), "", {}, {200, 80}, 48);
   number->colorUpCurve = FadeIn(plate->gameObject());
   return number;
 }

@@ -16,8 +16,11 @@
 using Moravine::Animations::ScalingByCurve;
 
 namespace {
-constexpr Vector2 kHeartSize{96, 88};
-constexpr float kHeartStep = 104;
+constexpr Vector2 kHeartSize{76, 70};
+constexpr float kHeartStep = 82;
+// Right of the top bar's back button (which reaches 170 px in from the left end), so the hearts
+// never cover it, and clear of the level plate in the middle.
+constexpr float kRowStart = 182;
 
 Image* Picture(const ModalLayout& kit, const std::string& name, const std::string& sprite,
                Transform* parent) {
@@ -56,7 +59,7 @@ UITimer* LivesRowLayout::Build(Transform* parent) {
   RectTransform* row = UiRects::Centred("Lives", parent, {}, {kHeartStep * 5, kHeartSize.y});
   row->SetAnchors({0, 1}, {0, 1});
   row->SetPivot({0, 0.5f});
-  row->SetAnchoredPosition({40, -GameScene::MenuHeight / 2});
+  row->SetAnchoredPosition({kRowStart, -GameScene::MenuHeight / 2});
   auto* timer = row->gameObject()->AddComponent<UITimer>();
   const auto settings = GameSettings::Instance();
   const int lives = settings ? settings->gameParametres.lifeCount : GameParametres{}.lifeCount;
