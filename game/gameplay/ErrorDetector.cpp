@@ -13,8 +13,8 @@
 
 void ErrorDetector::Init(DifferencesLevel* level, ErrorsPool* errorsPool) {
   _level = level;
-  // A tap taken before the first level (the coming-soon modal) completed the region with nobody
-  // to reset it, and a complete region never completes again.
+  // A tap taken before the first level was bound completed the region with nobody to reset it,
+  // and a complete region never completes again.
   tapTrigger->Reset();
   if (_isInited) return;
   _camera = Camera::main();

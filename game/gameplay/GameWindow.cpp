@@ -61,8 +61,8 @@ void GameWindow::OnWindowShow() {
   if ((!user.isMenuTutorialComplete || user.isTutorialComplete) && topMenu) {
     topMenu->ControlTopMenuVision(true);
   }
-  // The window opens after the level load that found no level: the modal keeps the pause
-  // button hidden.
+  // Opened on the coming-soon modal (the load that found no level came first), the window keeps
+  // the pause and hint buttons hidden.
   if (levelsWillSoon->gameObject()->activeSelf()) ShowLevelControls(false);
 }
 

@@ -3,10 +3,8 @@
 // pictures, plain or with Ctrl. The screenshots are kept in test-artifacts/app_window.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
-
 #include "app/GameStart.h"
+#include "app/window/GameInWindow.h"
 #include "engine/core/Configuration.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,32 +16,10 @@
 #include "game/gameplay/UIZoomImage.h"
 #include "game/persistence/UserDBManager.h"
 #include "game/windows/WindowManager.h"
-#include "support/SdlEngine.h"
-#include "support/TestPaths.h"
-#include "support/XvfbDisplay.h"
 
 namespace {
-constexpr int kStartFrames = 60 * 30;
-constexpr int kSettleFrames = 60;
-
-class LevelFlowWindowTest : public ::testing::Test {
+class LevelFlowWindowTest : public GameInWindow {
  protected:
-  static SdlBackend::Options WindowOptions() {
-    SdlBackend::Options options = SdlEngine::Offscreen();
-    options.output = SdlBackend::Options::Output::Window;
-    return options;
-  }
-
-  bool StepUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int frame = 0; frame < maxFrames && !done(); ++frame) engine.Step();
-    return done();
-  }
-
-  static DifferencesLevel* LevelInPlay() {
-    GameController* controller = GameController::Instance();
-    return controller && controller->IsInGame() ? controller->Level() : nullptr;
-  }
-
   static bool ModalShown() {
     GameWindow* window = WindowManager::GetGameWindow();
     return window && window->IsSoonModalShown();
@@ -62,15 +38,6 @@ class LevelFlowWindowTest : public ::testing::Test {
     }
     engine.Step(2);
   }
-
-  void Shoot(const std::string& name) {
-    engine.Shoot(TestPaths::BinaryDir() / "test-artifacts" / "app_window" / name);
-  }
-
-  XvfbDisplay display;
-  std::unique_ptr<SdlEngine> window =
-      display.ready() ? std::make_unique<SdlEngine>(WindowOptions()) : nullptr;
-  SdlEngine& engine = *window;
 };
 
 TEST_F(LevelFlowWindowTest, TheComingSoonModalLeadsToAReplayWhoseWheelZoomsThePictures) {

@@ -3,64 +3,33 @@
 // window, and the win. The screenshots are kept in test-artifacts/app_window.
 #include <gtest/gtest.h>
 
-#include "engine/core/SceneManager.h"
-
 #include <functional>
 #include <iostream>
 #include <string>
 
 #include "app/GameStart.h"
+#include "app/window/GameInWindow.h"
 #include "engine/core/Configuration.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "game/gameplay/DifferenceTrigger.h"
 #include "game/gameplay/DifferencesLevel.h"
 #include "game/gameplay/GameController.h"
 #include "game/windows/CompleteLevelWindow.h"
 #include "game/windows/WindowManager.h"
-#include "support/SdlEngine.h"
-#include "support/TestPaths.h"
-#include "support/XvfbDisplay.h"
 
 namespace {
-// Generous bounds in frames of 1/60 s: the start-up, and the win's animations up to its buttons.
-constexpr int kStartFrames = 60 * 30;
+// Generous bounds in frames of 1/60 s for the win's animations up to its buttons.
 constexpr int kWinFrames = 60 * 30;
-// Frames for the level's animations (its opening, a found mark) to settle before a screenshot.
-constexpr int kSettleFrames = 60;
 
-class LevelWindowTest : public ::testing::Test {
+class LevelWindowTest : public GameInWindow {
  protected:
-  static SdlBackend::Options WindowOptions() {
-    SdlBackend::Options options = SdlEngine::Offscreen();
-    options.output = SdlBackend::Options::Output::Window;
-    return options;
-  }
-
-  bool StepUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int frame = 0; frame < maxFrames && !done(); ++frame) engine.Step();
-    return done();
-  }
-
-  static DifferencesLevel* LevelInPlay() {
-    GameController* controller = GameController::Instance();
-    return controller && controller->IsInGame() ? controller->Level() : nullptr;
-  }
-
   static bool Won() {
     GameController* controller = GameController::Instance();
     auto* complete = WindowManager::GetWindowInstance<CompleteLevelWindow>();
     return controller && controller->State() == GameStates::AfterGame && complete &&
            complete->gameObject()->activeInHierarchy() && complete->AreButtonsShown();
   }
-
-  void Shoot(const std::string& name) {
-    engine.Shoot(TestPaths::BinaryDir() / "test-artifacts" / "app_window" / name);
-  }
-
-  XvfbDisplay display;
-  std::unique_ptr<SdlEngine> window =
-      display.ready() ? std::make_unique<SdlEngine>(WindowOptions()) : nullptr;
-  SdlEngine& engine = *window;
 };
 
 TEST_F(LevelWindowTest, TheFirstLevelIsWonByMouseClicksInTheWindow) {

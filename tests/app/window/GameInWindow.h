@@ -1,0 +1,48 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/gameplay/DifferencesLevel.h"
+#include "game/gameplay/GameController.h"
+#include "support/SdlEngine.h"
+#include "support/TestPaths.h"
+#include "support/XvfbDisplay.h"
+
+// The game in the desktop window on a display (a virtual one when there is none), stepped a frame
+// of 1/60 s at a time; screenshots go to test-artifacts/app_window.
+class GameInWindow : public ::testing::Test {
+ protected:
+  // Generous bounds in frames: the start-up up to the first level or screen.
+  static constexpr int kStartFrames = 60 * 30;
+  // Frames for animations (a level's opening, a found mark, a modal's pop-in) to settle before a
+  // screenshot.
+  static constexpr int kSettleFrames = 60;
+
+  static SdlBackend::Options WindowOptions() {
+    SdlBackend::Options options = SdlEngine::Offscreen();
+    options.output = SdlBackend::Options::Output::Window;
+    return options;
+  }
+
+  bool StepUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int frame = 0; frame < maxFrames && !done(); ++frame) engine.Step();
+    return done();
+  }
+
+  static DifferencesLevel* LevelInPlay() {
+    GameController* controller = GameController::Instance();
+    return controller && controller->IsInGame() ? controller->Level() : nullptr;
+  }
+
+  void Shoot(const std::string& name) {
+    engine.Shoot(TestPaths::BinaryDir() / "test-artifacts" / "app_window" / name);
+  }
+
+  XvfbDisplay display;
+  std::unique_ptr<SdlEngine> window =
+      display.ready() ? std::make_unique<SdlEngine>(WindowOptions()) : nullptr;
+  SdlEngine& engine = *window;
+};
