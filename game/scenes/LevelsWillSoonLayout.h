@@ -9,4 +9,4 @@ class RectTransform;
 namespace LevelsWillSoonLayout {
 // Builds the modal into that rectangle (hidden) and gives its component.
 LevelsWillSoon* Build(RectTransform* picturesArea);
-}
+}  // namespace LevelsWillSoonLayout
