@@ -20,6 +20,8 @@ void RaiseActivity(bool active) {
 }  // namespace
 
 void QuitWindow::OnContinueButtonClicked() {
+  if (_closing) return;
+  _closing = true;
   PlayButtonSound();
   if (shraudLerp) shraudLerp->LerpImageDown();
   if (!scalingDownAnimation || !content) {
@@ -37,10 +39,15 @@ void QuitWindow::CloseQuitWindow() {
 }
 
 void QuitWindow::OnQuitButtonClicked() {
+  if (_closing) return;
+  _closing = true;
   PlayButtonSound();
   WindowManager::CloseCurrentWindow();
   if (auto* controller = GameController::Instance()) controller->QuitFromLevel();
 }
 
-void QuitWindow::OnEnable() { RaiseActivity(true); }
+void QuitWindow::OnEnable() {
+  _closing = false;
+  RaiseActivity(true);
+}
 void QuitWindow::OnDisable() { RaiseActivity(false); }

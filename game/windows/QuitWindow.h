@@ -10,7 +10,9 @@ class ScalingByCurve;
 }
 
 // The leave-level confirmation, opened over a paused level. Continue fades it out and resumes the
-// level; quit leaves the level for the menu.
+// level; quit leaves the level for the menu. Once one of them is pressed the window is closing and
+// takes no second press: leave pressed during continue's shrink would quit a level that the
+// shrink's end then unpauses.
 class QuitWindow : public BaseWindow {
  public:
   // True when the window is switched on, false when off; the level's zoom and pan stop meanwhile.
@@ -30,4 +32,6 @@ class QuitWindow : public BaseWindow {
 
  private:
   void CloseQuitWindow();
+
+  bool _closing = false;
 };

@@ -78,14 +78,19 @@ TEST_F(ScalingByCurveTest, AStoppedClockFreezesTheRun) {
   EXPECT_TRUE(scaling->Active());
 }
 
-TEST_F(ScalingByCurveTest, ARunWhoseObjectWasOffContinuesWhereTheClockIs) {
+TEST_F(ScalingByCurveTest, SwitchingTheObjectOffDropsTheRunAndItsCallback) {
   scaling->StartAnimation(target, [this] { finished.push_back("first"); });
-  scaling->gameObject()->SetActive(false);
-  harness->Step(5);
-  EXPECT_TRUE(finished.empty());
-  scaling->gameObject()->SetActive(true);
   harness->Step();
-  EXPECT_EQ(finished, std::vector<const char*>{"first"});
-  EXPECT_EQ(target->localScale, Vector3(1, 1, 1));
+  scaling->gameObject()->SetActive(false);
+  EXPECT_FALSE(scaling->Active());
+  harness->Step(5);
+  scaling->gameObject()->SetActive(true);
+  harness->Step(5);
+  EXPECT_TRUE(finished.empty()) << "the callback belonged to the run that was dropped";
+  EXPECT_EQ(target->localScale, Vector3(0.5f, 0.5f, 1)) << "left where it stood";
+
+  scaling->StartAnimation(target, [this] { finished.push_back("second"); });
+  harness->Step(3);
+  EXPECT_EQ(finished, std::vector<const char*>{"second"});
 }
 }  // namespace

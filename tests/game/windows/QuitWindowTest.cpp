@@ -44,6 +44,26 @@ TEST_F(QuitWindowTest, ContinueShrinksTheDialogAwayThenResumesTheLevel) {
   EXPECT_FLOAT_EQ(Quit().content->transform()->localScale.x, 1);
 }
 
+TEST_F(QuitWindowTest, LeavePressedDuringContinuesShrinkIsIgnored) {
+  StartAt(2);
+  AskToQuit();
+  harness->StepSeconds(0.5);
+  PressContinue();
+  PressLeave();
+  harness->StepSeconds(0.5);
+
+  EXPECT_TRUE(IsCurrent(Window())) << "still in the level";
+  EXPECT_NE(Controller().Level(), nullptr);
+  EXPECT_TRUE(Level().Timer()->IsRunning());
+  EXPECT_TRUE(Events("level_finish").empty());
+
+  // No shrink is left over to close the next question.
+  AskToQuit();
+  harness->StepSeconds(0.5);
+  EXPECT_TRUE(IsCurrent(Quit()));
+  EXPECT_FLOAT_EQ(Quit().content->transform()->localScale.x, 1);
+}
+
 TEST_F(QuitWindowTest, LeavingGoesToTheMenuAndReportsTheLevelAsLeft) {
   StartAt(2);
   AskToQuit();
