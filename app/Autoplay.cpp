@@ -16,11 +16,27 @@
 #include "game/gameplay/GameWindow.h"
 #include "game/gameplay/LevelsWillSoon.h"
 #include "game/persistence/UserDBManager.h"
+#include "game/services/consent/GDPRWindowController.h"
 #include "game/windows/CompleteLevelWindow.h"
 #include "game/windows/MenuWindow.h"
 #include "game/windows/WindowManager.h"
+#include "sdk/consent/CmpFirstLayer.h"
 
 namespace {
+// A start on a fresh device waits for these answers; about two minutes of frames is plenty.
+constexpr int kStartFrames = 60 * 120;
+
+// The button a player would press on the consent screen that is up, if one is.
+const GameObject* ConsentAccept() {
+  if (auto* popup = FindObjectOfType<Vessin::GDPRWindowController>()) {
+    return popup->acceptButton ? popup->acceptButton->gameObject() : nullptr;
+  }
+  if (auto* dialog = FindObjectOfType<CmpFirstLayer>()) {
+    return dialog->acceptAllButton ? dialog->acceptAllButton->gameObject() : nullptr;
+  }
+  return nullptr;
+}
+
 MenuWindow* MenuUp() { return dynamic_cast<MenuWindow*>(WindowManager::CurrentWindow()); }
 
 bool LevelOrModalUp() {
@@ -52,6 +68,25 @@ bool Autoplay::StepUntil(bool (*predicate)(), double seconds) {
   return true;
 }
 
+void Autoplay::Tap(const GameObject* object) {
+  const Vector2 centre = static_cast<const RectTransform*>(object->transform())->ScreenRect().center();
+  Tap(centre.x, centre.y);
+}
+
+int Autoplay::StartUp(int maxFrames) {
+  StartGame();
+  for (int frame = 0; frame < maxFrames; ++frame) {
+    if (GameSceneActive()) return frame;
+    if (const GameObject* accept = ConsentAccept()) {
+      Tap(accept);
+      ++frame;
+    } else {
+      Engine::Step();
+    }
+  }
+  return GameSceneActive() ? maxFrames : -1;
+}
+
 void Autoplay::Tap(float x, float y) {
   InputEvent touch;
   touch.position = {x, y};
@@ -64,8 +99,7 @@ void Autoplay::Tap(float x, float y) {
 }
 
 int Autoplay::Play(int levels) {
-  StartGame();
-  if (!StepUntil(&GameSceneActive, 10)) {
+  if (StartUp(kStartFrames) < 0) {
     std::fprintf(stderr, "autoplay: start-up did not reach the game scene\n");
     return 1;
   }

@@ -1,15 +1,20 @@
 #pragma once
 
+class GameObject;
 class HeadlessBackend;
 
 // A bot that plays levels of the real game scene on the headless backend: it starts the game as
-// the app does, waits for the game scene, taps one side of every difference of each level through
-// scripted touches, and continues from the level-complete window. The player's data stays in the
-// data folder, as after a real session.
+// the app does, accepts the consent screens of a first start by tapping them, waits for the game
+// scene, taps one side of every difference of each level through scripted touches, and continues
+// from the level-complete window. The player's data stays in the data folder, as after a real
+// session.
 class Autoplay {
  public:
   explicit Autoplay(HeadlessBackend& backend) : backend_(backend) {}
 
+  // Starts the game and steps, tapping accept in each consent screen that shows, until the game
+  // scene is active; the frames that took, or -1 when maxFrames were not enough.
+  int StartUp(int maxFrames);
   // Plays that many levels; 0 when every one was won, 1 when the game got stuck.
   int Play(int levels);
 
@@ -17,6 +22,7 @@ class Autoplay {
   // Steps until the predicate holds, at most `seconds` of game time; true when it held.
   bool StepUntil(bool (*predicate)(), double seconds);
   void Tap(float x, float y);
+  void Tap(const GameObject* object);
 
   HeadlessBackend& backend_;
 };

@@ -75,13 +75,9 @@ int main(int argc, char** argv) {
     Engine::Shutdown();
     return result;
   }
-  StartGame();
-  int frames = 0;
-  while (frames < args.frames && !GameSceneActive()) {
-    Engine::Step();
-    ++frames;
-  }
-  if (GameSceneActive()) {
+  // The bot accepts the consent screens of a first start, as a player would.
+  const int frames = Autoplay(headless).StartUp(args.frames);
+  if (frames >= 0) {
     std::printf(
         "Quillane started headless: the game scene was active after %d frames (%.2f s of "
         "game time).\n",

@@ -78,7 +78,7 @@ void Text::Generate() const {
     settings.markupScale = fontSize_ > 0 ? size / fontSize_ : 1;
     settings.style = fontStyle_;
     settings.lineSpacing = lineSpacing_;
-    settings.wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
+    settings.wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap && !displayOrder_;
     settings.width = area.width;
     return TextLayout::BreakLines(spans(), settings, measurer);
   };
@@ -146,7 +146,7 @@ float Text::preferredHeight() const {
   settings.fontSize = fontSize_;
   settings.style = fontStyle_;
   settings.lineSpacing = lineSpacing_;
-  settings.wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
+  settings.wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap && !displayOrder_;
   settings.width = rect ? rect->rect().width : 0;
   return TotalHeight(TextLayout::BreakLines(spans(), settings, Measurer()));
 }

@@ -54,6 +54,13 @@ class Text : public Graphic, public ILayoutElement {
   // The font family the renderer draws with (empty: its default chain).
   std::string font;
 
+  // A label whose text was prepared for display by the game (right-to-left text already reversed,
+  // Arabic already in its joined letter forms): the renderer draws every line left to right as
+  // given, without reordering or reshaping it, and the lines are the text's own (never wrapped,
+  // since wrapping display-ordered text would put its end on the first line).
+  bool displayOrder() const { return displayOrder_; }
+  void SetDisplayOrder(bool value) { Set(displayOrder_, value); }
+
   float fontSizeUsed() const { return generated().fontSize; }
   const Generated& generated() const;
   // Lays the text out again now, whatever changed or did not.
@@ -89,6 +96,7 @@ class Text : public Graphic, public ILayoutElement {
   VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Truncate;
   float lineSpacing_ = 1;
   bool supportRichText_ = true;
+  bool displayOrder_ = false;
   bool bestFit_ = false;
   float minSize_ = 10;
   float maxSize_ = 40;

@@ -60,7 +60,7 @@ Button* ModalLayout::CaptionButton(Transform* parent, const std::string& sprite,
   image->type = Image::Type::Sliced;
   auto* button = rect->gameObject()->AddComponent<Button>();
   button->targetGraphic = image;
-  button->onClick.AddListener(std::move(onClick));
+  if (onClick) button->onClick.AddListener(std::move(onClick));
   Label(rect, stringId, {0, 6}, {size.x - 60, size.y - 40}, 60, Color::white());
   return button;
 }

@@ -34,7 +34,8 @@ class ModalLayout {
   // A translated label, fitted to its rectangle; with no text id, one that code writes.
   static Text* Label(Transform* parent, const std::string& stringId, Vector2 position, Vector2 size,
                      float maxFontSize, Color color = kInkColor);
-  // A sliced button of the atlas with a caption (as Label), calling onClick when clicked.
+  // A sliced button of the atlas with a caption (as Label), calling onClick when clicked (none: the
+  // caller wires the button itself).
   Button* CaptionButton(Transform* parent, const std::string& sprite, const std::string& stringId,
                         Vector2 position, Vector2 size, std::function<void()> onClick) const;
 

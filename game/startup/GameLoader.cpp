@@ -14,7 +14,7 @@
 #include "game/persistence/UserDBManager.h"
 #include "game/services/AnalyticsService.h"
 #include "game/services/LocalNotificationService.h"
-#include "game/services/UserConsentManager.h"
+#include "game/services/consent/UserConsentManager.h"
 #include "sdk/ads/AdMediation.h"
 
 using Skelvar::Native::LocalNotificationService;
@@ -69,15 +69,29 @@ Routine GameLoader::StartUpSequence() {
   Time::maximumDeltaTime = kMaximumDeltaTime;
   DBManager::Init(this);
   while (!UserDBManager::WasInited()) co_await WaitFrame{};
-  UserConsentManager::Instance().StartFlow([self = Ref<GameLoader>(this)] {
-    if (self) self->OnConsentFlowFinished();
-  });
+  StartConsentFlow();
   // Beside the consent flow, not after it: neither waits for the other.
   StartCoroutine(TryGetNotificationsPermission());
 }
 
-void GameLoader::OnConsentFlowFinished() {
-  AdMediation::SetHasUserConsent(UserConsentManager::Instance().GdprConsent());
+void GameLoader::StartConsentFlow() {
+  UserConsentManager* consent = nullptr;
+  try {
+    consent = &UserConsentManager::Instance();
+  } catch (const Vessin::UserConsentException& e) {
+    // Broken consent settings must not keep the player on the load screen for good: the game goes
+    // on as for a player who has given no consent.
+    Debug::LogError(std::string(e.what()) + " The game starts without the consent flow.");
+    OnConsentFlowFinished(false);
+    return;
+  }
+  consent->StartFlow([self = Ref<GameLoader>(this)] {
+    if (self) self->OnConsentFlowFinished(UserConsentManager::Instance().GdprConsent());
+  });
+}
+
+void GameLoader::OnConsentFlowFinished(bool gdprConsent) {
+  AdMediation::SetHasUserConsent(gdprConsent);
   AdMediation::SetDoNotSell(false);
   if (auto* analytics = Analytics::AnalyticsService::instance()) {
     analytics->useDelay = true;

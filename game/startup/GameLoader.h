@@ -40,7 +40,9 @@ class GameLoader : public Component {
 
  private:
   Routine StartUpSequence();
-  void OnConsentFlowFinished();
+  void StartConsentFlow();
+  // With the player's stored answer to the consent popup.
+  void OnConsentFlowFinished(bool gdprConsent);
 
   static inline Ref<GameLoader> _instance;
 };

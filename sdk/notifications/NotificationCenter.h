@@ -7,10 +7,17 @@
 
 // Stand-in for the platform's local notifications: channels, notifications scheduled under the
 // caller's ids, and the player's answer to the permission prompt. The desktop posts nothing; all
-// of it is kept for tests and tools to read and to script. Like the platform's, this state
-// belongs to the device, not to a run: it outlives the engine's shutdown until Reset.
+// of it is kept for tests and tools to read and to script, and after every change the channels
+// and the schedule are written to "notifications.json" in the data folder, so that a person can
+// see what was scheduled. Like the platform's, this state belongs to the device, not to a run: it
+// outlives the engine's shutdown until Reset.
+//
+// Not done yet: nothing is ever shown at its fire time, and a new process starts with an empty
+// schedule (the file is written, never read back).
 class NotificationCenter {
  public:
+  static constexpr const char* FileName = "notifications.json";
+
   struct Channel {
     std::string id;
     std::string name;

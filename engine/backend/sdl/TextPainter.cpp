@@ -103,8 +103,11 @@ std::vector<std::vector<TextPainter::Placed>> TextPainter::Layout(const Text& te
   if (!rect) return placedLines;
   const Rect area = rect->rect();
   const Text::Generated& generated = text.generated();
+  const bool asGiven = text.displayOrder();
   const Bidi::Direction paragraph =
-      Bidi::ParagraphDirection(TextShaper::Characters(generated.lines));
+      asGiven ? Bidi::Direction::LeftToRight
+              : Bidi::ParagraphDirection(TextShaper::Characters(generated.lines));
+  const auto ordering = asGiven ? TextShaper::Ordering::AsGiven : TextShaper::Ordering::Bidi;
   const FaceChoice choice = ChoiceFor(text);
   const float alignment = TextAnchors::Horizontal(text.alignment());
   const float ascent = fonts_.Ascent(0), descent = fonts_.Descent(0);
@@ -114,7 +117,7 @@ std::vector<std::vector<TextPainter::Placed>> TextPainter::Layout(const Text& te
     const float baseline = line.top - (line.height - (ascent + descent) * size) / 2 - ascent * size;
     std::vector<Placed> placed;
     float total = 0;
-    for (const ShapedPiece& piece : TextShaper::Pieces(line, paragraph, fonts_, choice)) {
+    for (const ShapedPiece& piece : TextShaper::Pieces(line, paragraph, fonts_, choice, ordering)) {
       const TextRun& run = line.runs[piece.run];
       const int pixels = PixelSize(run.fontSize * pixelScale);
       const Rendered& r = Render(piece, run.style, pixels);

@@ -41,7 +41,8 @@ std::u32string TextShaper::Characters(const std::vector<TextLine>& lines) {
 }
 
 std::vector<ShapedPiece> TextShaper::Pieces(const TextLine& line, Bidi::Direction paragraph,
-                                            FontChain& fonts, const FaceChoice& choice) {
+                                            FontChain& fonts, const FaceChoice& choice,
+                                            Ordering ordering) {
   std::vector<Character> characters;
   int previousFace = -1;
   for (size_t r = 0; r < line.runs.size(); ++r) {
@@ -58,7 +59,8 @@ std::vector<ShapedPiece> TextShaper::Pieces(const TextLine& line, Bidi::Directio
   ResolveNeighbourScripts(characters);
   std::u32string text;
   for (const Character& c : characters) text += c.codePoint;
-  const std::vector<int> levels = Bidi::Levels(text, paragraph);
+  const std::vector<int> levels = ordering == Ordering::Bidi ? Bidi::Levels(text, paragraph)
+                                                             : std::vector<int>(text.size(), 0);
   for (size_t i = 0; i < characters.size(); ++i) characters[i].level = levels[i];
 
   std::vector<ShapedPiece> logical;

@@ -21,9 +21,14 @@ struct ShapedPiece {
 };
 
 namespace TextShaper {
+// Bidi: the line is in logical order and the bidirectional algorithm orders its pieces.
+// AsGiven: the line is already in display order (a label prepared for display); every piece is
+// shaped left to right and kept where it stands, so nothing is reversed a second time.
+enum class Ordering { Bidi, AsGiven };
+
 // Characters that draw nothing are kept in their piece for the shaper but pick no face.
 std::vector<ShapedPiece> Pieces(const TextLine& line, Bidi::Direction paragraph, FontChain& fonts,
-                                const FaceChoice& choice = {});
+                                const FaceChoice& choice = {}, Ordering ordering = Ordering::Bidi);
 // The text of a laid-out label, all lines in logical order (for its paragraph direction).
 std::u32string Characters(const std::vector<TextLine>& lines);
 }  // namespace TextShaper

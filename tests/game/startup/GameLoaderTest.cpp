@@ -25,6 +25,7 @@
 #include "game/startup/GameLoader.h"
 #include "sdk/ads/AdMediation.h"
 #include "sdk/notifications/NotificationCenter.h"
+#include "support/ConsentAnswers.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -32,7 +33,7 @@ namespace fs = std::filesystem;
 using Skelvar::Native::LocalNotificationService;
 
 constexpr const char* kConsentFlowStarted =
-    "[Tarvek User Consent Manager] No consent screens in this build; the stored answer stands.";
+    "[Tarvek User Consent Manager] 5.1.1 version initialized!";
 constexpr const char* kConsentFlowFinished = "[Tarvek User Consent Manager] Vessin flow finished!";
 
 // The whole game from its first frame, as the app starts it: the build's scenes, the hook that
@@ -56,17 +57,21 @@ class GameLoaderTest : public ::testing::Test {
     options.dataFolder = dataFolder;
     options.resourceRoots = {TestPaths::Assets() / "Resources",
                              TestPaths::Generated() / "Resources"};
+    // Outside the consent platform's countries, whatever the machine's locale: only the game's
+    // own consent popup asks.
     options.configuration = {
-        {"content", {{"packsFolder", (TestPaths::Generated() / "packs").string()}}}};
+        {"content", {{"packsFolder", (TestPaths::Generated() / "packs").string()}}},
+        {"consentPlatform", {{"country", "US"}}}};
     harness = std::make_unique<Harness>(options);
     BuildScenes::Register();
     GameLoader::OnBeforeSceneLoadRuntimeMethod();
   }
 
-  // Launches and steps until the game scene is active.
+  // Launches and steps until the game scene is active, the player accepting the consent popup
+  // of a first start.
   void RunIntoGame() {
     Launch();
-    ASSERT_TRUE(harness->StepUntil(InGame, 60)) << "the game scene never came";
+    ASSERT_TRUE(ConsentAnswers::StepUntil(*harness, InGame, 200)) << "the game scene never came";
   }
 
   static bool InGame() {
@@ -138,13 +143,18 @@ TEST_F(GameLoaderTest, FromAFreshDataFolderStartUpWaitsForTheDataThenConsentThen
   EXPECT_EQ(NotificationCenter::PermissionRequestCount(), 0) << "the request waits a frame first";
   EXPECT_FALSE(loader->asyncSceneLoading);
 
-  harness->Step();  // the consent flow ends, so the game scene starts loading
+  harness->Step();
   EXPECT_EQ(NotificationCenter::PermissionRequestCount(), 1);
-  EXPECT_TRUE(harness->Logged(kConsentFlowFinished));
-  ASSERT_TRUE(loader->asyncSceneLoading);
+  // The consent popup of a first start waits for the player; nothing loads meanwhile.
+  ASSERT_TRUE(harness->StepUntil([] { return ConsentAnswers::PopupAccept() != nullptr; }, 10));
+  harness->StepSeconds(3);
+  EXPECT_FALSE(loader->asyncSceneLoading);
+  harness->Tap(ConsentAnswers::PopupAccept()->gameObject());
+  ASSERT_TRUE(harness->StepUntil([this] { return harness->Logged(kConsentFlowFinished); }, 60));
+  ASSERT_TRUE(loader->asyncSceneLoading) << "the game scene loads once consent is settled";
   EXPECT_FALSE(loader->asyncSceneLoading->isDone());
   EXPECT_TRUE(InLoader());
-  EXPECT_EQ(AdMediation::HasUserConsent(), std::optional<bool>(false));
+  EXPECT_EQ(AdMediation::HasUserConsent(), std::optional<bool>(true));
   EXPECT_EQ(AdMediation::DoNotSell(), std::optional<bool>(false));
   Analytics::AnalyticsService* analytics = Analytics::AnalyticsService::instance();
   ASSERT_NE(analytics, nullptr);
@@ -206,12 +216,13 @@ TEST_F(GameLoaderTest, TheAdSdkGetsTheStoredConsentAnswer) {
     std::optional<int> stored;
     bool consent;
   };
-  for (const Case& c : {Case{std::nullopt, false}, Case{0, false}, Case{1, true}}) {
+  // Never answered, the player accepts the popup on the way in.
+  for (const Case& c : {Case{std::nullopt, true}, Case{0, false}, Case{1, true}}) {
     SCOPED_TRACE(c.stored ? std::to_string(*c.stored) : "never answered");
     dataFolder = TestPaths::FreshDir("consent");
     Launch();
     if (c.stored) PlayerPrefs::SetInt("cons", *c.stored);
-    ASSERT_TRUE(harness->StepUntil(InGame, 60));
+    ASSERT_TRUE(ConsentAnswers::StepUntil(*harness, InGame, 200));
     EXPECT_EQ(AdMediation::HasUserConsent(), std::optional<bool>(c.consent));
     EXPECT_EQ(AdMediation::DoNotSell(), std::optional<bool>(false));
   }
@@ -270,6 +281,7 @@ TEST_F(GameLoaderTest, TheThirdReminderComesAtTheNextEveningByWholeHours) {
     Clock::SetFixedUtc(DateTime(
         DateTime(2026, 3, 14, c.hour, c.minute, 0).AddMinutes(-c.localOffsetMinutes).Ticks(),
         DateTimeKind::Utc));
+    // The reminders are made beside the consent popup, before anyone answers it.
     ASSERT_TRUE(harness->StepUntil([] { return Reminders().size() == 12; }, 60));
     const DateTime third = Reminders()[2].notification.fireTime;
     EXPECT_EQ(third, ScheduledAt().AddHours(c.hoursLater));
@@ -289,12 +301,27 @@ TEST_F(GameLoaderTest, OnlyAGrantedPermissionAtTheNextStartReplacesTheReminders)
     NotificationCenter::SetPlayerAnswer(answer);
     Launch();
     Clock::SetFixedUtc(DateTime(2026, 3, 16, 9, 0, 0, DateTimeKind::Utc));
-    ASSERT_TRUE(harness->StepUntil(InGame, 60)) << "the answer never holds the game back";
+    ASSERT_TRUE(harness->StepUntil(InGame, 120)) << "the answer never holds the game back";
     harness->Step(3);
     EXPECT_TRUE(harness->Logged("Notifications Permission: " + ToString(answer)));
     EXPECT_EQ(Reminders().size(), 12u);
     const bool granted = answer == PermissionStatus::Allowed;
     EXPECT_EQ(ScheduledAt() > firstStart, granted);
+  }
+}
+
+TEST_F(GameLoaderTest, AFirstStartWithThePermissionDeniedSchedulesNothing) {
+  for (PermissionStatus answer : {PermissionStatus::Denied, PermissionStatus::DeniedDontAskAgain,
+                                  PermissionStatus::NotificationsBlockedForApp}) {
+    SCOPED_TRACE(ToString(answer));
+    NotificationCenter::Reset();
+    NotificationCenter::SetPlayerAnswer(answer);
+    dataFolder = TestPaths::FreshDir("denied");
+    RunIntoGame();
+    harness->Step(3);
+    EXPECT_TRUE(harness->Logged("Notifications Permission: " + ToString(answer)));
+    EXPECT_TRUE(Reminders().empty());
+    EXPECT_TRUE(NotificationCenter::Channels().empty());
   }
 }
 

@@ -18,6 +18,7 @@
 #include "game/windows/CompleteLevelWindow.h"
 #include "game/windows/LevelCompletedImageLoader.h"
 #include "game/windows/WindowManager.h"
+#include "support/ConsentAnswers.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -45,8 +46,10 @@ class MainRoadTest : public ::testing::Test {
     GameLoader::OnBeforeSceneLoadRuntimeMethod();
     harness->Step();
     ASSERT_EQ(SceneManager::GetActiveScene().name(), BuildScenes::LoaderSceneName);
-    ASSERT_TRUE(harness->StepUntil(
-        [] { return SceneManager::GetActiveScene().name() == BuildScenes::GameSceneName; }, 120))
+    // A first start asks for consent; the player accepts, as a player does, by tapping.
+    ASSERT_TRUE(ConsentAnswers::StepUntil(
+        *harness, [] { return SceneManager::GetActiveScene().name() == BuildScenes::GameSceneName; },
+        240))
         << "the game scene never came";
     ASSERT_TRUE(harness->StepUntil([] { return LevelInPlay(); }, 120)) << "no level came up";
   }
