@@ -119,7 +119,7 @@ GameObject* BuildPopup(Transform* parent) {
   Button* accept =
       kit.CaptionButton(panel, "button_primary", "", {0, -660}, {620, 170}, nullptr);
   window->acceptButton = accept;
-  window->acceptLabel = accept->GetComponentInChildren<Text>();
+  window->acceptLabel = accept->GetComponentInChildren<Text>(true);
 
   window->languageCodeLabel = ModalLayout::Label(panel, "", {390, -790}, {140, 40}, 26,
                                                  {0.5f, 0.5f, 0.55f, 1});

@@ -31,6 +31,7 @@
 #include "game/scenes/MenuWindowLayout.h"
 #include "game/scenes/QuitWindowLayout.h"
 #include "game/scenes/ServiceObjects.h"
+#include "game/scenes/SettingsWindowLayout.h"
 #include "game/scenes/TimesUpWindowLayout.h"
 #include "game/scenes/UiRects.h"
 #include "game/scenes/ZoomPercentsLayout.h"
@@ -38,6 +39,7 @@
 #include "game/windows/MenuWindow.h"
 #include "game/windows/QuitWindow.h"
 #include "game/windows/RateUsWindow.h"
+#include "game/windows/SettingsWindow.h"
 #include "game/windows/TimesUpWindow.h"
 #include "game/windows/WindowManager.h"
 
@@ -112,6 +114,7 @@ void GameScene::Build() {
   CompleteLevelWindow* complete = CompleteLevelWindowLayout::Build(canvas);
   TimesUpWindow* timesUp = TimesUpWindowLayout::Build(canvas);
   QuitWindow* quit = QuitWindowLayout::Build(canvas);
+  SettingsWindow* settings = SettingsWindowLayout::Build(canvas);
   MenuWindow* menu = MenuWindowLayout::Build(canvas);
   auto* rateUs = Part<RateUsWindow>("RateUsWindow", canvas);
   AdsNotReadyWidgetLayout::Build(canvas);
@@ -123,5 +126,5 @@ void GameScene::Build() {
       controllerObject->AddComponent<PostQuitLevelFinishSender>();
 
   auto* windowManager = GameObject::Create("WindowManager")->AddComponent<WindowManager>();
-  windowManager->windows = {gameWindow, complete, timesUp, quit, menu, rateUs};
+  windowManager->windows = {gameWindow, complete, timesUp, quit, menu, rateUs, settings};
 }

@@ -17,6 +17,9 @@ MenuWindow* MenuWindowLayout::Build(Transform* canvas) {
   kit.CaptionButton(window, "button_primary", "button_continue", {0, -300}, {520, 170}, [ref] {
     if (ref) ref->OnPlayButtonClicked();
   });
+  kit.IconButton(window, "icon_settings", {400, 820}, [ref] {
+    if (ref) ref->OnSettingsButtonClicked();
+  });
   // The meta layer lives on the menu; the level-complete window asks it whether stars still buy.
   window->gameObject()->AddComponent<MetaController>()->Settings =
       Resources::Load<MetaSettings>(MetaSettings::SETTINGS_ASSET_PATH);

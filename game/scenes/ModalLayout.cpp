@@ -64,3 +64,17 @@ Button* ModalLayout::CaptionButton(Transform* parent, const std::string& sprite,
   Label(rect, stringId, {0, 6}, {size.x - 60, size.y - 40}, 60, Color::white());
   return button;
 }
+
+Button* ModalLayout::IconButton(Transform* parent, const std::string& icon, Vector2 position,
+                                std::function<void()> onClick) const {
+  RectTransform* rect = UiRects::Centred("Button " + icon, parent, position, {140, 140});
+  auto* face = rect->gameObject()->AddComponent<Image>();
+  face->SetSprite(UiSprite("button_round"));
+  auto* button = rect->gameObject()->AddComponent<Button>();
+  button->targetGraphic = face;
+  if (onClick) button->onClick.AddListener(std::move(onClick));
+  auto* image = UiRects::Centred("Icon", rect, {}, {80, 80})->gameObject()->AddComponent<Image>();
+  image->SetSprite(UiSprite(icon));
+  image->raycastTarget = false;
+  return button;
+}

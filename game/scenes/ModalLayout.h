@@ -38,6 +38,9 @@ class ModalLayout {
   // caller wires the button itself).
   Button* CaptionButton(Transform* parent, const std::string& sprite, const std::string& stringId,
                         Vector2 position, Vector2 size, std::function<void()> onClick) const;
+  // A round button of the atlas with an icon of it on its face.
+  Button* IconButton(Transform* parent, const std::string& icon, Vector2 position,
+                     std::function<void()> onClick) const;
 
  private:
   std::shared_ptr<SpriteAtlas> _atlas;

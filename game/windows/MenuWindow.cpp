@@ -3,6 +3,7 @@
 #include "game/foundation/AudioSettings.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameWindow.h"
+#include "game/windows/SettingsWindow.h"
 #include "game/windows/WindowManager.h"
 
 void MenuWindow::OnPlayButtonClicked() {
@@ -13,4 +14,9 @@ void MenuWindow::OnPlayButtonClicked() {
   controller->UpdateLevelIndex(0, false);
   controller->PrepareLevel();
   controller->LoadNextLevel(false);
+}
+
+void MenuWindow::OnSettingsButtonClicked() {
+  if (auto* audio = AudioSettings::Instance()) audio->PlaySound(SoundTypes::Button);
+  WindowManager::ShowWindow<SettingsWindow>(false);
 }

@@ -5,6 +5,7 @@
 #include "game/foundation/ImageColorLerp.h"
 #include "game/foundation/ScalingByCurve.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/GameWindow.h"
 #include "game/windows/WindowManager.h"
 
 namespace {
@@ -35,6 +36,8 @@ void QuitWindow::OnContinueButtonClicked() {
 
 void QuitWindow::CloseQuitWindow() {
   WindowManager::CloseCurrentWindow();
+  // Opened from the settings window, the level stays paused until the settings close too.
+  if (WindowManager::CurrentWindow() != WindowManager::GetGameWindow()) return;
   if (auto* controller = GameController::Instance()) controller->Unpause();
 }
 

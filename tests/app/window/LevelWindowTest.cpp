@@ -40,7 +40,7 @@ TEST_F(LevelWindowTest, TheFirstLevelIsWonByMouseClicksInTheWindow) {
   engine.Step(3);
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "Loader");
   Shoot("loader.png");
-  ASSERT_TRUE(StepUntil([] { return LevelInPlay() != nullptr; }, kStartFrames))
+  ASSERT_TRUE(StepPastConsentUntil([] { return LevelInPlay() != nullptr; }, kStartFrames))
       << "start-up did not bring a level into play";
   engine.Step(kSettleFrames);
   DifferencesLevel* level = LevelInPlay();

@@ -54,15 +54,25 @@ class GameplayScenario : public ::testing::Test {
   // steps until its first level is in play (or the scene settles without one).
   void StartGame(const std::function<void(UserRecord&)>& setUp = {}) {
     dataFolder = TestPaths::FreshDir("gameplay");
+    LaunchGame([setUp](UserRecord& user) {
+      user.isSound = true;
+      user.isVibration = true;
+      if (setUp) setUp(user);
+    });
+  }
+
+  // StartGame on the data folder the last start left, as a second run on the same device.
+  void LaunchGame(const std::function<void(UserRecord&)>& setUp = {}) {
+    harness.reset();
     harness = std::make_unique<Harness>(Options());
     struct DatabaseHost : Component {};
     DBManager::Init(GameObject::Create("DB")->AddComponent<DatabaseHost>());
     ASSERT_TRUE(harness->StepUntil([] { return UserDBManager::WasInited(); }, 30));
-    UserRecord& user = User();
-    user.isSound = true;
-    user.isVibration = true;
-    if (setUp) setUp(user);
-    user.Save();
+    if (setUp) {
+      UserRecord& user = User();
+      setUp(user);
+      user.Save();
+    }
     LevelTemplate::Register();
     GameScene::Build();
     harness->StepUntil([] { return GameController::Instance()->Level() != nullptr; }, 10);
