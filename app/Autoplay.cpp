@@ -69,7 +69,8 @@ bool Autoplay::StepUntil(bool (*predicate)(), double seconds) {
 }
 
 void Autoplay::Tap(const GameObject* object) {
-  const Vector2 centre = static_cast<const RectTransform*>(object->transform())->ScreenRect().center();
+  const Vector2 centre =
+      static_cast<const RectTransform*>(object->transform())->ScreenRect().center();
   Tap(centre.x, centre.y);
 }
 

@@ -72,8 +72,7 @@ HindiBlockController* BuildHindiBlock(Transform* panel, Vector2 position, Vector
 }
 
 Image* Logo(Transform* panel, const std::string& name, Vector2 position, Vector2 size) {
-  auto* image =
-      UiRects::Centred(name, panel, position, size)->gameObject()->AddComponent<Image>();
+  auto* image = UiRects::Centred(name, panel, position, size)->gameObject()->AddComponent<Image>();
   image->preserveAspect = true;
   image->raycastTarget = false;
   return image;
@@ -116,13 +115,12 @@ GameObject* BuildPopup(Transform* parent) {
   window->termsLabel = termsLabel;
   window->privacyLabel = privacyLabel;
 
-  Button* accept =
-      kit.CaptionButton(panel, "button_primary", "", {0, -660}, {620, 170}, nullptr);
+  Button* accept = kit.CaptionButton(panel, "button_primary", "", {0, -660}, {620, 170}, nullptr);
   window->acceptButton = accept;
   window->acceptLabel = accept->GetComponentInChildren<Text>(true);
 
-  window->languageCodeLabel = ModalLayout::Label(panel, "", {390, -790}, {140, 40}, 26,
-                                                 {0.5f, 0.5f, 0.55f, 1});
+  window->languageCodeLabel =
+      ModalLayout::Label(panel, "", {390, -790}, {140, 40}, 26, {0.5f, 0.5f, 0.55f, 1});
   return root;
 }
 }  // namespace

@@ -7,6 +7,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/ImageColorLerp.h"
+#include "game/foundation/ScalingByCurve.h"
+#include "game/foundation/ScalingStarter.h"
 #include "game/localisation/LocalizedItem.h"
 #include "game/scenes/UiRects.h"
 
@@ -25,6 +28,29 @@ Image* ModalLayout::Backdrop(Transform* parent, Color color) {
   image->color = color;
   image->raycastTarget = true;
   return image;
+}
+
+ImageColorLerp* ModalLayout::FadingBackdrop(Transform* parent) {
+  Image* backdrop = Backdrop(parent, Color::clear());
+  auto* shroud = backdrop->gameObject()->AddComponent<ImageColorLerp>();
+  shroud->targetImage = backdrop;
+  shroud->startColor = Color::clear();
+  shroud->endColor = kShroudColor;
+  shroud->lerpDuration = 0.25f;
+  return shroud;
+}
+
+Moravine::Animations::ScalingByCurve* ModalLayout::PopInAndShrink(GameObject* window,
+                                                                  Transform* panel) {
+  using Moravine::Animations::ScalingByCurve;
+  auto* popIn = window->AddComponent<ScalingByCurve>();
+  popIn->curve = AnimationCurve{{0, 0.6f}, {0.18f, 1.06f}, {0.3f, 1}};
+  auto* starter = window->AddComponent<ScalingStarter>();
+  starter->scalingAnimation = popIn;
+  starter->target = panel;
+  auto* shrink = window->AddComponent<ScalingByCurve>();
+  shrink->curve = AnimationCurve::EaseInOut(0, 1, 0.2f, 0);
+  return shrink;
 }
 
 RectTransform* ModalLayout::Panel(Transform* parent, Vector2 size, Vector2 position) const {

@@ -9,6 +9,10 @@
 class Button;
 class GameObject;
 class Image;
+class ImageColorLerp;
+namespace Moravine::Animations {
+class ScalingByCurve;
+}
 class RectTransform;
 class Sprite;
 class SpriteAtlas;
@@ -30,6 +34,11 @@ class ModalLayout {
 
   // Takes every tap inside the parent's rectangle, so that nothing below an open modal hears one.
   static Image* Backdrop(Transform* parent, Color color = kShroudColor);
+  // A backdrop that fades from clear to the shroud colour each time its window opens.
+  static ImageColorLerp* FadingBackdrop(Transform* parent);
+  // The panel pops in each time the window opens; the shrink returned is the window's to start on
+  // its close.
+  static Moravine::Animations::ScalingByCurve* PopInAndShrink(GameObject* window, Transform* panel);
   RectTransform* Panel(Transform* parent, Vector2 size, Vector2 position = {}) const;
   // A translated label, fitted to its rectangle; with no text id, one that code writes.
   static Text* Label(Transform* parent, const std::string& stringId, Vector2 position, Vector2 size,

@@ -1,17 +1,13 @@
 #include "game/scenes/QuitWindowLayout.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/ImageColorLerp.h"
 #include "game/foundation/ScalingByCurve.h"
-#include "game/foundation/ScalingStarter.h"
 #include "game/scenes/ModalLayout.h"
 #include "game/scenes/UiRects.h"
 #include "game/windows/BackKeyListener.h"
 #include "game/windows/QuitWindow.h"
-
-using Moravine::Animations::ScalingByCurve;
 
 QuitWindow* QuitWindowLayout::Build(Transform* canvas) {
   const ModalLayout kit;
@@ -21,13 +17,7 @@ QuitWindow* QuitWindowLayout::Build(Transform* canvas) {
   object->SetActive(false);
   auto* window = object->AddComponent<QuitWindow>();
 
-  Image* backdrop = ModalLayout::Backdrop(rect, Color::clear());
-  auto* shroud = backdrop->gameObject()->AddComponent<ImageColorLerp>();
-  shroud->targetImage = backdrop;
-  shroud->startColor = Color::clear();
-  shroud->endColor = ModalLayout::kShroudColor;
-  shroud->lerpDuration = 0.25f;
-  window->shraudLerp = shroud;
+  window->shraudLerp = ModalLayout::FadingBackdrop(rect);
 
   RectTransform* panel = kit.Panel(rect, {900, 860});
   window->content = panel->gameObject();
@@ -41,14 +31,7 @@ QuitWindow* QuitWindowLayout::Build(Transform* canvas) {
     if (ref) ref->OnQuitButtonClicked();
   });
 
-  auto* popIn = object->AddComponent<ScalingByCurve>();
-  popIn->curve = AnimationCurve{{0, 0.6f}, {0.18f, 1.06f}, {0.3f, 1}};
-  auto* starter = object->AddComponent<ScalingStarter>();
-  starter->scalingAnimation = popIn;
-  starter->target = panel;
-  auto* shrink = object->AddComponent<ScalingByCurve>();
-  shrink->curve = AnimationCurve::EaseInOut(0, 1, 0.2f, 0);
-  window->scalingDownAnimation = shrink;
+  window->scalingDownAnimation = ModalLayout::PopInAndShrink(object, panel);
 
   GameObject::Create("Back Key")->AddComponent<BackKeyListener>();
   return window;

@@ -11,14 +11,11 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/ImageColorLerp.h"
 #include "game/foundation/ScalingByCurve.h"
-#include "game/foundation/ScalingStarter.h"
 #include "game/foundation/SettingsWindowParametres.h"
 #include "game/scenes/ModalLayout.h"
 #include "game/scenes/UiRects.h"
 #include "game/windows/SettingsWindow.h"
 #include "game/windows/Switcher.h"
-
-using Moravine::Animations::ScalingByCurve;
 
 namespace {
 constexpr const char* kLayoutFolder = "Settings/SettingsWindow/";
@@ -97,18 +94,12 @@ SettingsWindow* SettingsWindowLayout::Build(Transform* canvas) {
   // Hidden while it is put together, so that its labels translate once their ids are set.
   object->SetActive(false);
   auto* window = object->AddComponent<SettingsWindow>();
-  window->androidGameParametres =
-      Resources::Load<SettingsWindowParametres>(std::string(kLayoutFolder) + "androidGameParametres");
-  window->androidMenuParametres =
-      Resources::Load<SettingsWindowParametres>(std::string(kLayoutFolder) + "androidMenuParametres");
+  window->androidGameParametres = Resources::Load<SettingsWindowParametres>(
+      std::string(kLayoutFolder) + "androidGameParametres");
+  window->androidMenuParametres = Resources::Load<SettingsWindowParametres>(
+      std::string(kLayoutFolder) + "androidMenuParametres");
 
-  Image* backdrop = ModalLayout::Backdrop(rect, Color::clear());
-  auto* shroud = backdrop->gameObject()->AddComponent<ImageColorLerp>();
-  shroud->targetImage = backdrop;
-  shroud->startColor = Color::clear();
-  shroud->endColor = ModalLayout::kShroudColor;
-  shroud->lerpDuration = 0.25f;
-  window->fadingShroud = shroud;
+  window->fadingShroud = ModalLayout::FadingBackdrop(rect);
 
   RectTransform* panel = kit.Panel(rect, {900, 1330});
   window->modal = panel;
@@ -116,7 +107,8 @@ SettingsWindow* SettingsWindowLayout::Build(Transform* canvas) {
   window->contentGroup = panel->gameObject()->AddComponent<CanvasGroup>();
 
   FromTop(ModalLayout::Label(panel, "settings_title", {}, {640, 110}, 76)->rectTransform(), 100);
-  Button* back = kit.IconButton(panel, "icon_close", {}, Call(window, &SettingsWindow::OnButtonBackClicked));
+  Button* back =
+      kit.IconButton(panel, "icon_close", {}, Call(window, &SettingsWindow::OnButtonBackClicked));
   auto* backRect = static_cast<RectTransform*>(back->transform());
   backRect->SetAnchors({1, 1}, {1, 1});
   backRect->SetAnchoredPosition({-95, -95});
@@ -127,12 +119,13 @@ SettingsWindow* SettingsWindowLayout::Build(Transform* canvas) {
   window->vibrationSwitcher =
       SwitchRow(kit, panel, "Vibration", "icon_vibration", "settings_vibration", 530);
 
-  RectTransform* language = FromTop(UiRects::Centred("Language", panel, {}, {kRowWidth, kRowHeight}), 670);
+  RectTransform* language =
+      FromTop(UiRects::Centred("Language", panel, {}, {kRowWidth, kRowHeight}), 670);
   ModalLayout::Label(language, "settings_language", {-200, 0}, {340, 90}, 52)
       ->SetAlignment(TextAnchor::MiddleLeft);
-  Button* languageButton = kit.CaptionButton(language, "button_blue", "set_language", {190, 0},
-                                             {380, 115},
-                                             Call(window, &SettingsWindow::OnButtonSwitchLanguageClicked));
+  Button* languageButton =
+      kit.CaptionButton(language, "button_blue", "set_language", {190, 0}, {380, 115},
+                        Call(window, &SettingsWindow::OnButtonSwitchLanguageClicked));
   window->langText = languageButton->GetComponentInChildren<Text>(true);
 
   FromTop(static_cast<RectTransform*>(
@@ -150,21 +143,16 @@ SettingsWindow* SettingsWindowLayout::Build(Transform* canvas) {
 
   RectTransform* links = UiRects::Centred("Text Buttons", panel, {}, {kRowWidth + 60, 240});
   window->textButtonsParent = links;
-  Link(links, "user_agreement", {-210, 80}, Call(window, &SettingsWindow::OnButtonAgreementClicked));
+  Link(links, "user_agreement", {-210, 80},
+       Call(window, &SettingsWindow::OnButtonAgreementClicked));
   Link(links, "terms_of_use", {210, 80}, Call(window, &SettingsWindow::OnButtonTermsClicked));
   Link(links, "privacy_policy", {-210, 0}, Call(window, &SettingsWindow::OnButtonPrivacyClicked));
-  Link(links, "settings_consent", {210, 0}, Call(window, &SettingsWindow::OnConsentSettingsClicked));
-  window->privacySettings =
-      Link(links, "settings_privacy", {0, -80}, Call(window, &SettingsWindow::OnPrivacySettingsClicked));
+  Link(links, "settings_consent", {210, 0},
+       Call(window, &SettingsWindow::OnConsentSettingsClicked));
+  window->privacySettings = Link(links, "settings_privacy", {0, -80},
+                                 Call(window, &SettingsWindow::OnPrivacySettingsClicked));
   window->privacySettings->SetActive(false);
 
-  auto* popIn = object->AddComponent<ScalingByCurve>();
-  popIn->curve = AnimationCurve{{0, 0.6f}, {0.18f, 1.06f}, {0.3f, 1}};
-  auto* starter = object->AddComponent<ScalingStarter>();
-  starter->scalingAnimation = popIn;
-  starter->target = panel;
-  auto* shrink = object->AddComponent<ScalingByCurve>();
-  shrink->curve = AnimationCurve::EaseInOut(0, 1, 0.2f, 0);
-  window->scalingDownAnimation = shrink;
+  window->scalingDownAnimation = ModalLayout::PopInAndShrink(object, panel);
   return window;
 }

@@ -160,7 +160,8 @@ void SettingsWindow::OnConsentSettingsClicked() {
 }
 
 void SettingsWindow::OnPrivacySettingsClicked() {
-  if (UserConsentManager* consent = ConsentManager()) consent->Start(consent->ShowCmpFromSettings());
+  if (UserConsentManager* consent = ConsentManager())
+    consent->Start(consent->ShowCmpFromSettings());
 }
 
 void SettingsWindow::OnWindowShow() {
@@ -183,9 +184,9 @@ void SettingsWindow::OnWindowShow() {
     });
   }
   const UserRecord& user = UserDBManager::user->Current();
-  for (auto [switcher, state] : {std::pair{musicSwitcher.get(), user.isMusic},
-                                 std::pair{soundSwitcher.get(), user.isSound},
-                                 std::pair{vibrationSwitcher.get(), user.isVibration}}) {
+  for (auto [switcher, state] :
+       {std::pair{musicSwitcher.get(), user.isMusic}, std::pair{soundSwitcher.get(), user.isSound},
+        std::pair{vibrationSwitcher.get(), user.isVibration}}) {
     if (!switcher) continue;
     switcher->state = state;
     switcher->instantStateChange = true;
@@ -212,8 +213,8 @@ void SettingsWindow::OnEnable() {
   RaiseActivity(true);
   const MenuWindow* menu = WindowManager::GetMenuWindow();
   const UserRecord& user = UserDBManager::user->Current();
-  if (buttonMainMenu && ((menu && menu->isOpened) || !user.isMenuTutorialComplete ||
-                         !user.isTutorialComplete)) {
+  if (buttonMainMenu &&
+      ((menu && menu->isOpened) || !user.isMenuTutorialComplete || !user.isTutorialComplete)) {
     buttonMainMenu->SetActive(false);
   }
 }

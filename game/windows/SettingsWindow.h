@@ -24,7 +24,8 @@ class ScalingByCurve;
 // press cannot close the window below it or unpause the level twice.
 class SettingsWindow : public BaseWindow {
  public:
-  // True when the window is enabled, false when it is disabled; the level's gestures stop meanwhile.
+  // True when the window is enabled, false when it is disabled; the level's gestures stop
+  // meanwhile.
   static inline Event<bool> onSettingsWindowWindowActivity;
 
   Ref<Switcher> soundSwitcher;

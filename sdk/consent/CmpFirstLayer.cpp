@@ -28,7 +28,7 @@ constexpr const char* kBody =
     "essential. You can change your choice at any time in the game's settings.";
 
 RectTransform* Place(const std::string& name, Transform* parent, Vector2 anchorMin,
-                    Vector2 anchorMax, Vector2 position, Vector2 size) {
+                     Vector2 anchorMax, Vector2 position, Vector2 size) {
   auto* rect =
       static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(name, parent)->transform());
   rect->SetAnchors(anchorMin, anchorMax);
@@ -82,8 +82,8 @@ CmpFirstLayer* CmpFirstLayer::Build(Transform* parent, std::function<void(bool)>
   auto* screen = static_cast<RectTransform*>(root->transform());
 
   Fill(Place("Dim", screen, {0, 0}, {1, 1}, {}, {}), kDim, true);
-  RectTransform* sheet = Place("Sheet", screen, {0, 0}, {1, 0}, {0, kSheetHeight / 2},
-                              {0, kSheetHeight});
+  RectTransform* sheet =
+      Place("Sheet", screen, {0, 0}, {1, 0}, {0, kSheetHeight / 2}, {0, kSheetHeight});
   Fill(sheet, kSheet, true);
   Label(Place("Title", sheet, {0, 1}, {1, 1}, {0, -100}, {-120, 100}), kTitle, 60, kInk,
         TextAnchor::MiddleLeft, FontStyle::Bold);
@@ -98,10 +98,9 @@ CmpFirstLayer* CmpFirstLayer::Build(Transform* parent, std::function<void(bool)>
     *answer = nullptr;
     once(accepted);
   };
-  layer->denyButton = SheetButton("Deny", sheet, -250, "Deny", kDeny, kInk, [press] { press(false); });
-  layer->acceptAllButton =
-      SheetButton("Accept All", sheet, 250, "Accept all", kAccept, Color::white(), [press] {
-        press(true);
-      });
+  layer->denyButton =
+      SheetButton("Deny", sheet, -250, "Deny", kDeny, kInk, [press] { press(false); });
+  layer->acceptAllButton = SheetButton("Accept All", sheet, 250, "Accept all", kAccept,
+                                       Color::white(), [press] { press(true); });
   return layer;
 }

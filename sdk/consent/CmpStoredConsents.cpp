@@ -19,8 +19,12 @@ nlohmann::json ToJson(const CmpConsent& c) {
     history.push_back(
         {{"action", h.action}, {"status", h.status}, {"timestamp", h.timestamp.Ticks()}});
   }
-  return {{"templateId", c.templateId}, {"status", c.status},       {"history", history},
-          {"dataProcessor", c.dataProcessor}, {"version", c.version}, {"isEssential", c.isEssential},
+  return {{"templateId", c.templateId},
+          {"status", c.status},
+          {"history", history},
+          {"dataProcessor", c.dataProcessor},
+          {"version", c.version},
+          {"isEssential", c.isEssential},
           {"type", c.type}};
 }
 

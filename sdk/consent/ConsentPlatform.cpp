@@ -128,8 +128,7 @@ CmpReadyStatus ReadyStatus() {
 
 CmpResponse Answer(bool accepted) {
   const auto stored = CmpStoredConsents::Load(P().options->settingsId);
-  CmpResponse response{accepted ? "AcceptAll" : "DenyAll",
-                       stored ? *stored : UnansweredConsents()};
+  CmpResponse response{accepted ? "AcceptAll" : "DenyAll", stored ? *stored : UnansweredConsents()};
   for (CmpConsent& c : response.consents) {
     c.status = accepted || c.isEssential;
     c.type = "EXPLICIT";
@@ -179,8 +178,8 @@ void ConsentPlatform::Initialize(std::function<void(const CmpReadyStatus&)> onSu
   const std::string mode = start && start->is_string() ? start->get<std::string>() : "answer";
   if (mode == "never") return;
   PendingStart pending;
-  pending.framesLeft = std::max(1, Configuration::GetInt("consentPlatform.answerAfterFrames",
-                                                         kDefaultAnswerFrames));
+  pending.framesLeft =
+      std::max(1, Configuration::GetInt("consentPlatform.answerAfterFrames", kDefaultAnswerFrames));
   if (!P().options) {
     pending.failure = "the platform was started before it was configured";
   } else if (mode == "fail") {
@@ -203,13 +202,13 @@ void ConsentPlatform::ShowFirstLayer(std::function<void(const CmpResponse&)> onD
     return;
   }
   ++P().firstLayerShowCount;
-  P().firstLayer = CmpFirstLayer::Build(
-      SceneObject()->transform(), [onDismiss = std::move(onDismiss)](bool accepted) {
-        const CmpResponse response = Answer(accepted);
-        if (P().firstLayer) Destroy(P().firstLayer->gameObject());
-        P().firstLayer = nullptr;
-        if (onDismiss) onDismiss(response);
-      });
+  P().firstLayer = CmpFirstLayer::Build(SceneObject()->transform(),
+                                        [onDismiss = std::move(onDismiss)](bool accepted) {
+                                          const CmpResponse response = Answer(accepted);
+                                          if (P().firstLayer) Destroy(P().firstLayer->gameObject());
+                                          P().firstLayer = nullptr;
+                                          if (onDismiss) onDismiss(response);
+                                        });
 }
 
 bool ConsentPlatform::IsFirstLayerShowing() { return static_cast<bool>(P().firstLayer); }

@@ -26,8 +26,10 @@ Device& D() {
 void WriteFile() {
   nlohmann::json channels = nlohmann::json::array();
   for (const auto& c : D().channels) {
-    channels.push_back(
-        {{"id", c.id}, {"name", c.name}, {"description", c.description}, {"importance", c.importance}});
+    channels.push_back({{"id", c.id},
+                        {"name", c.name},
+                        {"description", c.description},
+                        {"importance", c.importance}});
   }
   nlohmann::json scheduled = nlohmann::json::array();
   for (const auto& s : D().scheduled) {
@@ -40,9 +42,9 @@ void WriteFile() {
                          {"largeIcon", s.notification.largeIcon}});
   }
   const nlohmann::json file = {{"channels", channels}, {"scheduled", scheduled}};
-  AtomicFile::Write(std::filesystem::path(Application::persistentDataPath()) /
-                        NotificationCenter::FileName,
-                    file.dump(2) + "\n");
+  AtomicFile::Write(
+      std::filesystem::path(Application::persistentDataPath()) / NotificationCenter::FileName,
+      file.dump(2) + "\n");
 }
 }  // namespace
 

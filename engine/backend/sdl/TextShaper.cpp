@@ -59,8 +59,8 @@ std::vector<ShapedPiece> TextShaper::Pieces(const TextLine& line, Bidi::Directio
   ResolveNeighbourScripts(characters);
   std::u32string text;
   for (const Character& c : characters) text += c.codePoint;
-  const std::vector<int> levels = ordering == Ordering::Bidi ? Bidi::Levels(text, paragraph)
-                                                             : std::vector<int>(text.size(), 0);
+  const std::vector<int> levels =
+      ordering == Ordering::Bidi ? Bidi::Levels(text, paragraph) : std::vector<int>(text.size(), 0);
   for (size_t i = 0; i < characters.size(); ++i) characters[i].level = levels[i];
 
   std::vector<ShapedPiece> logical;

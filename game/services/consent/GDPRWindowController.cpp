@@ -39,10 +39,11 @@ void GDPRWindowController::Initialize(Content content) {
     secondLogo->SetSprite(content.secondLogo);
   }
 
-  Text* labels[] = {headerLabel.get(), descriptionLabel.get(), termsLabel.get(),
-                    privacyLabel.get(), acceptLabel.get()};
+  Text* labels[] = {headerLabel.get(), descriptionLabel.get(), termsLabel.get(), privacyLabel.get(),
+                    acceptLabel.get()};
   if (content.isHindi) {
-    for (Text* label : {headerLabel.get(), termsLabel.get(), privacyLabel.get(), acceptLabel.get()}) {
+    for (Text* label :
+         {headerLabel.get(), termsLabel.get(), privacyLabel.get(), acceptLabel.get()}) {
       UseFont(label, hindiFont);
     }
     if (hindiBlock) hindiBlock->Show(content.companyName);

@@ -35,7 +35,7 @@ Routine InitStep::DoStep(std::shared_ptr<UserConsentSettings> settings,
         UserConsentManager::Log(
             std::string("CMP status received! ") + "Status: should collect " +
             (status.shouldCollectConsent ? "True" : "False") + "; " + "geo " +
-            (!status.geolocationRuleset ? "none"
+            (!status.geolocationRuleset                            ? "none"
              : status.geolocationRuleset->bannerRequiredAtLocation ? "banner required"
                                                                    : "no banner") +
             "; " + "consents " + std::to_string(status.consents.size()) + "; location " +

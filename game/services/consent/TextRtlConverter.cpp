@@ -15,23 +15,34 @@ bool ReadsLeftToRight(char32_t c) {
 
 // Characters that belong to a left-to-right run when they stand between two of its letters.
 bool JoinsRun(char32_t c) {
-  return c == U' ' || c == U'.' || c == U',' || c == U':' || c == U'-' || c == U'/' ||
-         c == U'\'' || c == U'&' || c == U'@' || c == U'+' || c == U'%' || c == U'_' || c == U'#';
+  return c == U' ' || c == U'.' || c == U',' || c == U':' || c == U'-' || c == U'/' || c == U'\'' ||
+         c == U'&' || c == U'@' || c == U'+' || c == U'%' || c == U'_' || c == U'#';
 }
 
 char32_t Mirrored(char32_t c) {
   switch (c) {
-    case U'(': return U')';
-    case U')': return U'(';
-    case U'[': return U']';
-    case U']': return U'[';
-    case U'{': return U'}';
-    case U'}': return U'{';
-    case U'<': return U'>';
-    case U'>': return U'<';
-    case U'\u00AB': return U'\u00BB';
-    case U'\u00BB': return U'\u00AB';
-    default: return c;
+    case U'(':
+      return U')';
+    case U')':
+      return U'(';
+    case U'[':
+      return U']';
+    case U']':
+      return U'[';
+    case U'{':
+      return U'}';
+    case U'}':
+      return U'{';
+    case U'<':
+      return U'>';
+    case U'>':
+      return U'<';
+    case U'\u00AB':
+      return U'\u00BB';
+    case U'\u00BB':
+      return U'\u00AB';
+    default:
+      return c;
   }
 }
 

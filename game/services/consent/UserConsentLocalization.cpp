@@ -168,17 +168,15 @@ std::string UserConsentLocalization::LinkLabel(const std::string& text) const {
   return Trim(label);
 }
 
-std::string UserConsentLocalization::GetHeader() const {
-  return Prepared(Current().GDPRHeader);
-}
+std::string UserConsentLocalization::GetHeader() const { return Prepared(Current().GDPRHeader); }
 
 std::string UserConsentLocalization::GetDescription(const std::string& companyName) const {
   if (Current().IsHebrew()) {
     return ReplaceAll(HebrewDescription, HebrewDescriptionCompany, companyName);
   }
   if (Current().IsArabic()) return ArabicDescription(companyName);
-  return Trim(ReplaceAll(Current().GDPRDescription, UserConsentLanguage::PlaceholderCompany,
-                         companyName));
+  return Trim(
+      ReplaceAll(Current().GDPRDescription, UserConsentLanguage::PlaceholderCompany, companyName));
 }
 
 std::string UserConsentLocalization::ArabicDescription(const std::string& companyName) const {
@@ -194,8 +192,8 @@ std::string UserConsentLocalization::ArabicDescription(const std::string& compan
   }
   const auto tah = std::find_if(text.begin(), text.end(), IsTah);
   if (tah != text.end()) InsertBreak(text, static_cast<long>(tah - text.begin()) - 1);
-  const std::string shaped = ReplaceAll(Utf8::Encode(text), UserConsentLanguage::PlaceholderCompany,
-                                        companyName);
+  const std::string shaped =
+      ReplaceAll(Utf8::Encode(text), UserConsentLanguage::PlaceholderCompany, companyName);
 
   std::vector<std::string> lines;
   size_t start = 0;

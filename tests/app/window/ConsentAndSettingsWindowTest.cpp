@@ -114,9 +114,9 @@ TEST_F(ConsentAndSettingsWindowTest, TheConsentPopupReadsRightInArabicHebrewHind
     auto* popup = FindObjectOfType<Vessin::GDPRWindowController>();
     ASSERT_NE(popup, nullptr);
     for (const auto& [label, what] :
-         {std::pair{popup->headerLabel, "header"}, std::pair{popup->descriptionLabel, "description"},
-          std::pair{popup->termsLabel, "terms"}, std::pair{popup->privacyLabel, "privacy"},
-          std::pair{popup->acceptLabel, "accept"}}) {
+         {std::pair{popup->headerLabel, "header"},
+          std::pair{popup->descriptionLabel, "description"}, std::pair{popup->termsLabel, "terms"},
+          std::pair{popup->privacyLabel, "privacy"}, std::pair{popup->acceptLabel, "accept"}}) {
       EXPECT_EQ(label->displayOrder(), c.displayOrder) << what;
       ExpectDrawnWhole(*label, what);
     }

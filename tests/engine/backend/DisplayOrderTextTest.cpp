@@ -29,8 +29,8 @@ class DisplayOrderTextTest : public ::testing::Test {
   Canvas* canvas = UiTree::RootCanvas();
 
   Text* Label(const std::string& text, float y, bool displayOrder) {
-    RectTransform* rect = UiTree::Rect("Label", canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                                       {0, y}, {900, 160});
+    RectTransform* rect =
+        UiTree::Rect("Label", canvas->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {900, 160});
     Text* label = rect->gameObject()->AddComponent<Text>();
     label->SetText(text);
     label->SetFontSize(110);
@@ -86,15 +86,14 @@ TEST_F(DisplayOrderTextTest, PreparedTextLooksLikeTheLogicalTextShapedByTheRende
     const char* logical;
     const char* prepared;
   };
-  for (const Case& c : {Case{kArabicLogical, kArabicPrepared}, Case{kHebrewLogical,
-                                                                     kHebrewPrepared}}) {
+  for (const Case& c :
+       {Case{kArabicLogical, kArabicPrepared}, Case{kHebrewLogical, kHebrewPrepared}}) {
     SCOPED_TRACE(c.logical);
     Text* shaped = Label(c.logical, 300, false);
     Text* given = Label(c.prepared, -300, true);
-    const PixelImage& frame = engine.Capture(TestPaths::BinaryDir() / "test-artifacts" /
-                                             "engine_backend" /
-                                             (std::string("display-order-") +
-                                              (c.logical == kArabicLogical ? "ar" : "he") + ".png"));
+    const PixelImage& frame = engine.Capture(
+        TestPaths::BinaryDir() / "test-artifacts" / "engine_backend" /
+        (std::string("display-order-") + (c.logical == kArabicLogical ? "ar" : "he") + ".png"));
     const Ink a = InkOf(frame, *shaped), b = InkOf(frame, *given);
     ASSERT_GT(a.count, 500);
     EXPECT_NEAR(b.count, a.count, a.count * 0.05) << "the same glyphs";
@@ -121,8 +120,8 @@ TEST_F(DisplayOrderTextTest, PreparedTextLooksLikeTheLogicalTextShapedByTheRende
 }
 
 TEST_F(DisplayOrderTextTest, PreparedLinesAreNeverWrapped) {
-  Text* label = Label(std::string(kHebrewPrepared) + " " + kHebrewPrepared + " " + kHebrewPrepared,
-                      0, true);
+  Text* label =
+      Label(std::string(kHebrewPrepared) + " " + kHebrewPrepared + " " + kHebrewPrepared, 0, true);
   label->rectTransform()->SetSizeDelta({200, 600});
   EXPECT_EQ(label->generated().lines.size(), 1u);
   label->SetText(std::string(kHebrewPrepared) + "\n" + kHebrewPrepared);

@@ -51,8 +51,8 @@ TEST_F(GDPRWindowControllerTest, TheButtonsAcceptAndOpenTheLinksWithoutClosing) 
   EXPECT_FALSE(popup.secondLogo->gameObject()->activeSelf()) << "no second logo given";
   harness->Tap(popup.termsButton->gameObject());
   harness->Tap(popup.privacyButton->gameObject());
-  EXPECT_EQ(Application::OpenedURLs(),
-            (std::vector<std::string>{"https://example.test/terms", "https://example.test/privacy"}));
+  EXPECT_EQ(Application::OpenedURLs(), (std::vector<std::string>{"https://example.test/terms",
+                                                                 "https://example.test/privacy"}));
   EXPECT_EQ(accepted, 0);
   harness->Tap(popup.acceptButton->gameObject());
   EXPECT_EQ(accepted, 1);

@@ -40,7 +40,8 @@ class UserConsentFlowTest : public ::testing::Test {
     options.dataFolder = dataFolder;
     options.resourceRoots = {TestPaths::Assets() / "Resources",
                              TestPaths::Generated() / "Resources"};
-    if (!settingsFirst.empty()) options.resourceRoots.insert(options.resourceRoots.begin(), settingsFirst);
+    if (!settingsFirst.empty())
+      options.resourceRoots.insert(options.resourceRoots.begin(), settingsFirst);
     options.frameDelta = 1.0 / 64.0;
     options.configuration = {
         {"content", {{"packsFolder", (TestPaths::Generated() / "packs").string()}}},
@@ -188,12 +189,21 @@ TEST_F(UserConsentFlowTest, APlatformThatNeverAnswersHoldsTheFlowTwentySecondsOf
     double waited;  // seconds of real time from the popup's answer to the end of the flow
   };
   const Case cases[] = {
-      {"never answers", {{"start", "never"}}, false,
-       "CMP step skipped because of timeout. Probably poor internet connection.", 20},
-      {"no settings id", {}, true,
-       "CMP step skipped because of timeout. Probably poor internet connection.", 20},
-      {"fails", {{"start", "fail"}, {"failure", "offline"}}, false,
-       "CMP step skipped because of the CMP initialization error", 0},
+      {"never answers",
+       {{"start", "never"}},
+       false,
+       "CMP step skipped because of timeout. Probably poor internet connection.",
+       20},
+      {"no settings id",
+       {},
+       true,
+       "CMP step skipped because of timeout. Probably poor internet connection.",
+       20},
+      {"fails",
+       {{"start", "fail"}, {"failure", "offline"}},
+       false,
+       "CMP step skipped because of the CMP initialization error",
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

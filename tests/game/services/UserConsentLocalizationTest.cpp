@@ -18,9 +18,12 @@ using Vessin::UserConsentLocalization;
 
 nlohmann::json Entry(const std::string& iso, const std::string& terms = "Terms",
                      const std::string& description = "Hello from <companyname>.") {
-  return {{"languageIso", iso},          {"GDPRHeader", " Header of " + iso + " "},
-          {"GDPRDescription", description}, {"GDPRAcceptButton", " Accept "},
-          {"GDPRTermsButton", terms},    {"GDPRPrivacyButton", "Privacy"}};
+  return {{"languageIso", iso},
+          {"GDPRHeader", " Header of " + iso + " "},
+          {"GDPRDescription", description},
+          {"GDPRAcceptButton", " Accept "},
+          {"GDPRTermsButton", terms},
+          {"GDPRPrivacyButton", "Privacy"}};
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -80,7 +83,8 @@ TEST_F(UserConsentLocalizationTest, ThePopupTakesTheDevicesLanguageOrTheBestFall
     Texts(c.culture, entries);
     EXPECT_EQ(Chosen(), c.chosen);
     if (*c.loggedError) {
-      EXPECT_TRUE(harness->LoggedError(std::string("[Tarvek User Consent Manager] ") + c.loggedError));
+      EXPECT_TRUE(
+          harness->LoggedError(std::string("[Tarvek User Consent Manager] ") + c.loggedError));
     } else {
       EXPECT_FALSE(harness->LoggedError("[Tarvek User Consent Manager]"));
     }
@@ -112,8 +116,8 @@ TEST_F(UserConsentLocalizationTest, RightToLeftLabelsOnTwoLinesKeepTheirFirstWor
   const std::string hebrew = "מדיניות הפרטיות שלנו";
   Texts("he-IL", {Entry("iw-IL", hebrew)});
   EXPECT_TRUE(made->IsOverflow());
-  EXPECT_EQ(made->GetTermsButton(),
-            TextRtlConverter::Convert("מדיניות הפרטיות") + "\n" + TextRtlConverter::Convert("שלנו"));
+  EXPECT_EQ(made->GetTermsButton(), TextRtlConverter::Convert("מדיניות הפרטיות") + "\n" +
+                                        TextRtlConverter::Convert("שלנו"));
 
   // "Terms and conditions of use" in Arabic.
   const std::string arabic = "شروط وأحكام الاستخدام";
@@ -128,8 +132,7 @@ TEST_F(UserConsentLocalizationTest, HebrewIsReversedWithNumbersAndLatinWordsKept
     const char* shown;
   };
   for (const Case& c : {Case{"גרסה 5.1 של Quillane Games", "Quillane Games לש 5.1 הסרג"},
-                        Case{"(שלום)", "(םולש)"},
-                        Case{"שורה אחת\nשורה 2", "תחא הרוש\n2 הרוש"}}) {
+                        Case{"(שלום)", "(םולש)"}, Case{"שורה אחת\nשורה 2", "תחא הרוש\n2 הרוש"}}) {
     SCOPED_TRACE(c.logical);
     EXPECT_EQ(TextRtlConverter::Convert(c.logical), c.shown);
     EXPECT_EQ(TextRtlConverter::Convert(c.shown), c.logical) << "the reversal undoes itself";
@@ -151,7 +154,8 @@ TEST_F(UserConsentLocalizationTest, ArabicLettersTakeTheirJoinedFormsInDisplayOr
       // lam-alef isolated; hamza isolated.
       {"لا ء", U"\uFE80 \uFEFB"},
       // Digits become Arabic-Indic ones and keep their order; Latin words too.
-      {"عام 2026 في Quillane", U"Quillane \uFEF2\uFED3 \u0662\u0660\u0662\u0666 \uFEE1\uFE8E\uFECB"},
+      {"عام 2026 في Quillane",
+       U"Quillane \uFEF2\uFED3 \u0662\u0660\u0662\u0666 \uFEE1\uFE8E\uFECB"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.logical);
@@ -193,17 +197,18 @@ TEST_F(UserConsentLocalizationTest, HebrewGetsItsFixedDescriptionAndHindiAndThai
       "את המשחק ולהציג לך מודעות מתאימות.", "בהקשה על \"אישור\" אתה מסכים",
       "לתנאי השימוש ולמדיניות הפרטיות שלנו."};
   ASSERT_EQ(lines.size(), reading.size());
-  for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(TextRtlConverter::Convert(lines[i]), reading[i]);
+  for (size_t i = 0; i < lines.size(); ++i)
+    EXPECT_EQ(TextRtlConverter::Convert(lines[i]), reading[i]);
 
   struct Case {
     const char* culture;
     const char* iso;
     bool hindi, thai, overflow;
   };
-  for (const Case& c : {Case{"hi-IN", "hi", true, false, false}, Case{"th-TH", "th", false, true, false},
-                        Case{"ar-EG", "ar", false, false, true},
-                        Case{"he-IL", "iw-IL", false, false, true},
-                        Case{"en-GB", "en-US", false, false, false}}) {
+  for (const Case& c :
+       {Case{"hi-IN", "hi", true, false, false}, Case{"th-TH", "th", false, true, false},
+        Case{"ar-EG", "ar", false, false, true}, Case{"he-IL", "iw-IL", false, false, true},
+        Case{"en-GB", "en-US", false, false, false}}) {
     SCOPED_TRACE(c.iso);
     Texts(c.culture, {Entry("en-US"), Entry(c.iso)});
     EXPECT_EQ(Chosen(), c.iso);

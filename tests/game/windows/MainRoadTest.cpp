@@ -48,8 +48,8 @@ class MainRoadTest : public ::testing::Test {
     ASSERT_EQ(SceneManager::GetActiveScene().name(), BuildScenes::LoaderSceneName);
     // A first start asks for consent; the player accepts, as a player does, by tapping.
     ASSERT_TRUE(ConsentAnswers::StepUntil(
-        *harness, [] { return SceneManager::GetActiveScene().name() == BuildScenes::GameSceneName; },
-        240))
+        *harness,
+        [] { return SceneManager::GetActiveScene().name() == BuildScenes::GameSceneName; }, 240))
         << "the game scene never came";
     ASSERT_TRUE(harness->StepUntil([] { return LevelInPlay(); }, 120)) << "no level came up";
   }

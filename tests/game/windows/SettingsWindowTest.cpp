@@ -12,8 +12,8 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/ImageColorLerp.h"
 #include "game/gameplay/TopMenu.h"
-#include "game/localisation/LocalizedItem.h"
 #include "game/localisation/LocaleService.h"
+#include "game/localisation/LocalizedItem.h"
 #include "game/persistence/UserDBTestSupport.h"
 #include "game/scenes/GDPRWindowLayout.h"
 #include "game/services/consent/UserConsentContext.h"
@@ -66,7 +66,8 @@ class SettingsWindowTest : public WindowsScenario {
     GDPRWindowLayout::Register();
     bool finished = false;
     UserConsentManager::Instance().StartFlow([&finished] { finished = true; });
-    ASSERT_TRUE(ConsentAnswers::StepUntil(*harness, [&] { return finished; }, 64 * 25));
+    ASSERT_TRUE(ConsentAnswers::StepUntil(
+        *harness, [&] { return finished; }, 64 * 25));
   }
 
   static void BothTutorialsDone(UserRecord& user) {
@@ -158,7 +159,8 @@ TEST_F(SettingsWindowTest, SwitchesAreSavedAtOnceAndSurviveARestart) {
   EXPECT_FALSE(User().isSound);
   EXPECT_TRUE(User().isVibration);
   int announced = 0;
-  ScopedConnection c = Settings().musicSwitcher->onChangeState.Subscribe([&](bool) { ++announced; });
+  ScopedConnection c =
+      Settings().musicSwitcher->onChangeState.Subscribe([&](bool) { ++announced; });
   Pause();
   EXPECT_FALSE(Settings().musicSwitcher->state);
   EXPECT_FALSE(Settings().soundSwitcher->state);
@@ -195,9 +197,10 @@ TEST_F(SettingsWindowTest, TheContactButtonWritesTheSupportMailAndTheLinksOpenTh
   StartAt(2);
   Pause();
   PressLabelled("settings_contact");
-  const std::string mail = "mailto:support@quillane.example?subject=Quillane%20%5Bv.1.0.0%5D%20device%20" +
-                           SystemInfo::deviceUniqueIdentifier() +
-                           "&body=Hello%20Support%20Team%21%20I%27m%20writing%20to%20you%20with...";
+  const std::string mail =
+      "mailto:support@quillane.example?subject=Quillane%20%5Bv.1.0.0%5D%20device%20" +
+      SystemInfo::deviceUniqueIdentifier() +
+      "&body=Hello%20Support%20Team%21%20I%27m%20writing%20to%20you%20with...";
   ASSERT_FALSE(Application::OpenedURLs().empty());
   EXPECT_EQ(Application::OpenedURLs().back(), mail);
   EXPECT_TRUE(harness->Logged("ContactUs: " + mail));
@@ -219,8 +222,9 @@ TEST_F(SettingsWindowTest, TheWayToTheMenuShowsOnlyInALevelOnceBothTutorialsAreD
     const char* name;
     bool tutorial, menuTutorial, shown;
   };
-  for (const Case& c : {Case{"both done", true, true, true}, Case{"menu tutorial to do", true, false, false},
-                        Case{"first tutorial to do", false, true, false}}) {
+  for (const Case& c :
+       {Case{"both done", true, true, true}, Case{"menu tutorial to do", true, false, false},
+        Case{"first tutorial to do", false, true, false}}) {
     SCOPED_TRACE(c.name);
     StartGame([&](UserRecord& user) {
       user.currentLevel = SafeInt(2);
@@ -315,8 +319,9 @@ TEST_F(SettingsWindowTest, TheConsentButtonsOpenThePopupAndThePlatformsChoicesAg
   EXPECT_TRUE(harness->Logged("[Tarvek User Consent Manager] Show CMP not from start flow!"));
   // The dialog covers the window, so only code can ask a second time.
   UserConsentManager::Instance().Start(UserConsentManager::Instance().ShowCmpFromSettings());
-  EXPECT_TRUE(harness->Logged(
-      "[Tarvek User Consent Manager] Another instance of settings is showing, or preparing to show!"));
+  EXPECT_TRUE(
+      harness->Logged("[Tarvek User Consent Manager] Another instance of settings is showing, or "
+                      "preparing to show!"));
   EXPECT_EQ(ConsentPlatform::FirstLayerShowCount(), shown + 1);
   harness->Tap(ConsentAnswers::PlatformDialog()->denyButton->gameObject());
   harness->Step();
