@@ -3,19 +3,14 @@
 // test-artifacts/app_window.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <string>
 
 #include "app/GameStart.h"
+#include "app/window/GameInWindow.h"
 #include "engine/backend/sdl/TextPainter.h"
 #include "engine/core/Configuration.h"
-#include "engine/text/Utf8.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/ImageColorLerp.h"
-#include "game/gameplay/DifferencesLevel.h"
-#include "game/gameplay/GameController.h"
 #include "game/gameplay/GameWindow.h"
 #include "game/gameplay/LevelTimer.h"
 #include "game/gameplay/TopMenu.h"
@@ -24,53 +19,32 @@
 #include "game/services/consent/HindiBlockController.h"
 #include "game/windows/SettingsWindow.h"
 #include "game/windows/WindowManager.h"
-#include "support/ConsentAnswers.h"
-#include "support/SdlEngine.h"
-#include "support/TestPaths.h"
-#include "support/XvfbDisplay.h"
 
 namespace {
-constexpr int kStartFrames = 60 * 30;
-// Frames for a window's pop-in to settle before a screenshot.
-constexpr int kSettleFrames = 40;
+struct Language {
+  const char* language;
+  const char* culture;
+  const char* shot;
+  // Arabic and Hebrew come prepared for display.
+  bool displayOrder;
+};
 
-class ConsentAndSettingsWindowTest : public ::testing::Test {
+class ConsentAndSettingsWindowTest : public GameInWindow {
  protected:
-  static SdlBackend::Options WindowOptions() {
-    SdlBackend::Options options = SdlEngine::Offscreen();
-    options.output = SdlBackend::Options::Output::Window;
-    return options;
-  }
-
   // A fresh device of that language and culture, in that country, with the game starting.
   void Start(const std::string& language, const std::string& culture, const std::string& country) {
-    engine.reset();
-    engine = std::make_unique<SdlEngine>(WindowOptions());
     Configuration::Set({{"content", {{"packsFolder", (TestPaths::Generated() / "packs").string()}}},
                         {"device", {{"language", language}, {"culture", culture}}},
                         {"consentPlatform", {{"country", country}}}});
     StartGame();
   }
 
-  bool StepUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int frame = 0; frame < maxFrames && !done(); ++frame) engine->Step();
-    return done();
-  }
-  void Click(const Component* target) { Click(target->gameObject()); }
-  void Click(const GameObject* target) {
-    engine->Click(static_cast<RectTransform*>(target->transform())->ScreenRect().center());
-  }
-  void Shoot(const std::string& name) {
-    engine->Shoot(TestPaths::BinaryDir() / "test-artifacts" / "app_window" / name);
-  }
-
-  // Every character of the label is drawn by a face that has it, in the order given when the
-  // label is prepared for display.
+  // Every character of the label is drawn by a face that has it and, for a label prepared for
+  // display, in the order given.
   void ExpectDrawnWhole(const Text& label, const std::string& what) {
     if (!label.gameObject()->activeInHierarchy()) return;
-    auto& painter = engine->backend().textPainter();
     std::string drawn;
-    for (const auto& line : painter.Layout(label, 1)) {
+    for (const auto& line : engine.backend().textPainter().Layout(label, 1)) {
       for (const auto& placed : line) {
         EXPECT_GE(placed.piece.face, 0) << what << ": '" << placed.piece.text << "'";
         if (label.displayOrder()) {
@@ -90,51 +64,47 @@ class ConsentAndSettingsWindowTest : public ::testing::Test {
       EXPECT_EQ(drawn, given) << what << " is not drawn as given";
     }
   }
-
-  XvfbDisplay display;
-  std::unique_ptr<SdlEngine> engine;
 };
 
-TEST_F(ConsentAndSettingsWindowTest, TheConsentPopupReadsRightInArabicHebrewHindiAndThai) {
-  ASSERT_TRUE(display.ready()) << display.error();
-  struct Case {
-    const char* language;
-    const char* culture;
-    const char* shot;
-    bool displayOrder;
-  };
-  for (const Case& c : {Case{"Arabic", "ar-SA", "consent-ar.png", true},
-                        Case{"Hebrew", "he-IL", "consent-he.png", true},
-                        Case{"Hindi", "hi-IN", "consent-hi.png", false},
-                        Case{"Thai", "th-TH", "consent-th.png", false}}) {
-    SCOPED_TRACE(c.language);
-    Start(c.language, c.culture, "US");
-    ASSERT_TRUE(StepUntil([] { return ConsentAnswers::PopupAccept() != nullptr; }, kStartFrames));
-    engine->Step(kSettleFrames);
-    auto* popup = FindObjectOfType<Vessin::GDPRWindowController>();
-    ASSERT_NE(popup, nullptr);
-    for (const auto& [label, what] :
-         {std::pair{popup->headerLabel, "header"},
-          std::pair{popup->descriptionLabel, "description"}, std::pair{popup->termsLabel, "terms"},
-          std::pair{popup->privacyLabel, "privacy"}, std::pair{popup->acceptLabel, "accept"}}) {
-      EXPECT_EQ(label->displayOrder(), c.displayOrder) << what;
-      ExpectDrawnWhole(*label, what);
-    }
-    const bool hindi = std::string(c.language) == "Hindi";
-    EXPECT_EQ(popup->hindiBlock->gameObject()->activeSelf(), hindi);
-    EXPECT_EQ(popup->descriptionLabel->gameObject()->activeSelf(), !hindi);
-    if (hindi) {
-      EXPECT_TRUE(popup->hindiBlock->longBlock->activeSelf()) << "\"Quillane Games\" is long";
-      for (Text* label : popup->hindiBlock->gameObject()->GetComponentsInChildren<Text>()) {
-        ExpectDrawnWhole(*label, "Hindi block");
-      }
-    }
-    Shoot(c.shot);
+class ConsentPopupWindowTest : public ConsentAndSettingsWindowTest,
+                               public ::testing::WithParamInterface<Language> {};
 
-    Click(popup->acceptButton.get());
-    ASSERT_TRUE(StepUntil([] { return GameSceneActive(); }, kStartFrames));
+TEST_P(ConsentPopupWindowTest, ThePopupReadsRightInTheDevicesScript) {
+  ASSERT_TRUE(display.ready()) << display.error();
+  const Language& c = GetParam();
+  Start(c.language, c.culture, "US");
+  ASSERT_TRUE(StepUntil([] { return ConsentAnswers::PopupAccept() != nullptr; }, kStartFrames));
+  engine.Step(kSettleFrames);
+  auto* popup = FindObjectOfType<Vessin::GDPRWindowController>();
+  ASSERT_NE(popup, nullptr);
+  for (const auto& [label, what] :
+       {std::pair{popup->headerLabel, "header"}, std::pair{popup->descriptionLabel, "description"},
+        std::pair{popup->termsLabel, "terms"}, std::pair{popup->privacyLabel, "privacy"},
+        std::pair{popup->acceptLabel, "accept"}}) {
+    EXPECT_EQ(label->displayOrder(), c.displayOrder) << what;
+    ExpectDrawnWhole(*label, what);
   }
+  const bool hindi = std::string(c.language) == "Hindi";
+  EXPECT_EQ(popup->hindiBlock->gameObject()->activeSelf(), hindi);
+  EXPECT_EQ(popup->descriptionLabel->gameObject()->activeSelf(), !hindi);
+  if (hindi) {
+    EXPECT_TRUE(popup->hindiBlock->longBlock->activeSelf()) << "\"Quillane Games\" is long";
+    for (Text* label : popup->hindiBlock->gameObject()->GetComponentsInChildren<Text>()) {
+      ExpectDrawnWhole(*label, "Hindi block");
+    }
+  }
+  Shoot(c.shot);
+
+  Click(popup->acceptButton.get());
+  ASSERT_TRUE(StepUntil([] { return GameSceneActive(); }, kStartFrames));
 }
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ConsentPopupWindowTest,
+                         ::testing::Values(Language{"Arabic", "ar-SA", "consent-ar.png", true},
+                                           Language{"Hebrew", "he-IL", "consent-he.png", true},
+                                           Language{"Hindi", "hi-IN", "consent-hi.png", false},
+                                           Language{"Thai", "th-TH", "consent-th.png", false}),
+                         [](const auto& info) { return std::string(info.param.language); });
 
 TEST_F(ConsentAndSettingsWindowTest, ThePauseButtonOpensTheSettingsWindowOverThePausedLevel) {
   ASSERT_TRUE(display.ready()) << display.error();
@@ -143,38 +113,33 @@ TEST_F(ConsentAndSettingsWindowTest, ThePauseButtonOpensTheSettingsWindowOverThe
   ASSERT_TRUE(StepUntil([] { return ConsentAnswers::PopupAccept() != nullptr; }, kStartFrames));
   Click(ConsentAnswers::PopupAccept());
   ASSERT_TRUE(StepUntil([] { return ConsentAnswers::PlatformDialog() != nullptr; }, kStartFrames));
-  engine->Step(5);
+  engine.Step(5);
   Shoot("consent-platform.png");
   Click(ConsentAnswers::PlatformDialog()->acceptAllButton.get());
 
-  ASSERT_TRUE(StepUntil(
-      [] {
-        auto* controller = GameController::Instance();
-        return controller && controller->IsInGame() && controller->Level();
-      },
-      kStartFrames));
+  ASSERT_TRUE(StepUntil([] { return LevelInPlay() != nullptr; }, kStartFrames));
   // Both tutorials done, so the way to the menu shows too.
   UserRecord& user = UserDBManager::user->Current();
   user.isTutorialComplete = true;
   user.isMenuTutorialComplete = true;
   user.Save();
-  engine->Step(kSettleFrames);
+  engine.Step(kSettleFrames);
 
   TopMenu* topMenu = FindObjectOfType<TopMenu>();
   ASSERT_NE(topMenu, nullptr);
   Click(topMenu->PauseButton());
-  engine->Step(kSettleFrames);
+  engine.Step(kSettleFrames);
   auto* settings = WindowManager::GetWindowInstance<SettingsWindow>();
   ASSERT_EQ(WindowManager::CurrentWindow(), settings);
-  EXPECT_FALSE(GameController::Instance()->Level()->Timer()->IsRunning());
+  EXPECT_FALSE(LevelInPlay()->Timer()->IsRunning());
   EXPECT_TRUE(settings->buttonMainMenu->activeInHierarchy());
   EXPECT_TRUE(settings->privacySettings->activeInHierarchy());
   EXPECT_GT(settings->fadingShroud->targetImage->color.a, 0.5f) << "the level below is dimmed";
   Shoot("settings.png");
 
-  Click(settings->buttonBack.get());
-  engine->Step(kSettleFrames);
+  Click(settings->buttonBack->transform()->gameObject()->GetComponent<Button>());
+  engine.Step(kSettleFrames);
   EXPECT_EQ(WindowManager::CurrentWindow(), WindowManager::GetGameWindow());
-  EXPECT_TRUE(GameController::Instance()->Level()->Timer()->IsRunning());
+  EXPECT_TRUE(LevelInPlay()->Timer()->IsRunning());
 }
 }  // namespace

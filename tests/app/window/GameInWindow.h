@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/ui/RectTransform.h"
 #include "game/gameplay/DifferencesLevel.h"
 #include "game/gameplay/GameController.h"
+#include "support/ConsentAnswers.h"
 #include "support/SdlEngine.h"
 #include "support/TestPaths.h"
 #include "support/XvfbDisplay.h"
@@ -30,6 +32,25 @@ class GameInWindow : public ::testing::Test {
   bool StepUntil(const std::function<bool()>& done, int maxFrames) {
     for (int frame = 0; frame < maxFrames && !done(); ++frame) engine.Step();
     return done();
+  }
+
+  // As StepUntil, the player clicking accept in each consent screen that comes up on the way: the
+  // game's consent popup of a first start, and the consent platform's dialog in its countries.
+  bool StepPastConsentUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int frame = 0; frame < maxFrames && !done(); ++frame) {
+      if (const Button* accept = ConsentAnswers::PopupAccept()) {
+        Click(accept);
+      } else if (const CmpFirstLayer* dialog = ConsentAnswers::PlatformDialog()) {
+        Click(dialog->acceptAllButton.get());
+      } else {
+        engine.Step();
+      }
+    }
+    return done();
+  }
+
+  void Click(const Component* target) {
+    engine.Click(static_cast<const RectTransform*>(target->transform())->ScreenRect().center());
   }
 
   static DifferencesLevel* LevelInPlay() {

@@ -53,7 +53,8 @@ TEST_F(LevelFlowWindowTest, TheComingSoonModalLeadsToAReplayWhoseWheelZoomsThePi
   user.isMenuTutorialComplete = true;
   user.Save();
 
-  ASSERT_TRUE(StepUntil(&ModalShown, kStartFrames)) << "the coming-soon modal did not come up";
+  ASSERT_TRUE(StepPastConsentUntil(&ModalShown, kStartFrames))
+      << "the coming-soon modal did not come up";
   engine.Step(kSettleFrames);
   Shoot("coming-soon.png");
   const int position = GameController::Instance()->LevelIndex();
