@@ -54,12 +54,16 @@ struct Platform {
   int firstLayerShowCount = 0;
 };
 
+void EndOfRun();
+
+// The SDK lives for one run of the app: the engine's shutdown forgets it.
 Platform& P() {
   static Platform platform;
+  static const bool hooked = (Engine::AddResetHook(&EndOfRun), true);
+  (void)hooked;
   return platform;
 }
 
-// The SDK lives for one run of the app.
 void EndOfRun() { P() = Platform(); }
 
 const nlohmann::json* Script(const char* key) {
@@ -160,8 +164,6 @@ void ConsentPlatform::Configure(const CmpOptions& options) { P().options = optio
 
 GameObject* ConsentPlatform::SceneObject() {
   if (!P().sceneObject) {
-    static const bool hooked = (Engine::AddResetHook(&EndOfRun), true);
-    (void)hooked;
     GameObject* object = GameObject::Create(SdkName);
     DontDestroyOnLoad(object);
     object->AddComponent<CmpHost>();
