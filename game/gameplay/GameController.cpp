@@ -306,6 +306,8 @@ void GameController::CompleteLevel() {
   CheckCompletedLvlNumberSendEvent(_levelIndex);
   _previousLevelIndex = _levelIndex;
   IncreaseLevelIndex();
+  // The level's progress is all in the file now.
+  UserDBManager::KeepGoodCopy();
   _levelLoader->PrepareLevel(LevelID());
   const float delay = !settings      ? 0
                       : fifteenPairs ? settings->windowsParametres.hardLvlCompleteWindowDelay

@@ -46,8 +46,14 @@ std::vector<int> DBTableRows::ReadIds() {
 std::vector<DBTableRows::Row> DBTableRows::ReadRowsOf(int id) {
   std::vector<Row> rows;
   database_.ForEachRow(getRows_, {id}, [&](const SQLiteQuery2& row) {
-    if (auto field = TextOf(row, "field"))
+    if (auto field = TextOf(row, "field")) {
       rows.push_back({std::move(*field), TextOf(row, "value")});
+      return;
+    }
+    Debug::LogError(
+        Format("DB: table {0} holds a row of record {1} with a field name that is not "
+               "text; it is skipped",
+               tableName_, id));
   });
   return rows;
 }

@@ -17,6 +17,10 @@ class RecordTable : public WriteableDBTable2 {
   // A new record with the given id; callers look the id up first, since a held id is an error.
   Record& MakeNewObject(int targetId) { return static_cast<Record&>(AddNewRecord(targetId)); }
 
+  // The record of a table that holds one: id 1, or, in a file whose record stands at another id,
+  // the lowest id there is (said in the log); null when the table is empty.
+  Record* OnlyRecord() const { return static_cast<Record*>(FindOnlyRecord()); }
+
   // Every record, in load and creation order.
   std::vector<Record*> Records() const {
     std::vector<Record*> typed;

@@ -40,9 +40,10 @@ void SQLiteDB2::Open(const std::string& filename, bool createIfNotExist) {
     throw SQLiteException(Format("DB: '{0}' no such db", filename));
   }
   sqlite3* db = nullptr;
-  if (sqlite3_open(filename.c_str(), &db) != 0) {
+  if (int result = sqlite3_open(filename.c_str(), &db); result != 0) {
+    const int code = db ? sqlite3_extended_errcode(db) : result;
     sqlite3_close(db);
-    throw SQLiteException(Format("DB: '{0}' open error", filename));
+    throw SQLiteException(Format("DB: '{0}' open error", filename), code);
   }
   _db = db;
   _currentQueries.clear();
@@ -151,20 +152,24 @@ void SQLiteDB2::OnRollback(std::function<void()> undo) {
 void SQLiteDB2::BackupTo(const std::string& filename) {
   RequireOpen();
   sqlite3* destination = nullptr;
-  auto fail = [&](const std::string& reason) {
+  auto fail = [&](const std::string& reason, int code) {
     sqlite3_close(destination);
-    throw SQLiteException(Format("DB: backup to '{0}' failed: {1}", filename, reason));
+    throw SQLiteException(Format("DB: backup to '{0}' failed: {1}", filename, reason), code);
   };
-  if (sqlite3_open(filename.c_str(), &destination) != SQLITE_OK) fail(sqlite3_errmsg(destination));
+  if (int result = sqlite3_open(filename.c_str(), &destination); result != SQLITE_OK) {
+    fail(sqlite3_errmsg(destination), result);
+  }
   sqlite3_backup* backup = sqlite3_backup_init(destination, "main", _db, "main");
-  if (!backup) fail(sqlite3_errmsg(destination));
+  if (!backup) fail(sqlite3_errmsg(destination), sqlite3_extended_errcode(destination));
   int result = sqlite3_backup_step(backup, -1);
   sqlite3_backup_finish(backup);
-  if (result != SQLITE_DONE) fail(sqlite3_errstr(result));
-  if (sqlite3_close(destination) != SQLITE_OK) fail(sqlite3_errmsg(destination));
+  if (result != SQLITE_DONE) fail(sqlite3_errstr(result), result);
+  if (sqlite3_close(destination) != SQLITE_OK) {
+    fail(sqlite3_errmsg(destination), sqlite3_extended_errcode(destination));
+  }
 }
 
-int SQLiteDB2::LastErrorCode() const { return _db ? sqlite3_extended_errcode(_db) : SQLITE_OK; }
+bool SQLiteDB2::IsReadOnly() const { return _db && sqlite3_db_readonly(_db, "main") == 1; }
 
 void SQLiteDB2::Close() {
   if (!_db) return;

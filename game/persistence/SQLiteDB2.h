@@ -21,6 +21,8 @@ class SQLiteDB2 {
 
   void Open(const std::string& filename, bool createIfNotExist);
   bool IsOpen() const { return _db != nullptr; }
+  // SQLite opened the file for reading only (the file or its folder cannot be written).
+  bool IsReadOnly() const;
   sqlite3* handle() const { return _db; }
 
   // Formats queryFormat with the arguments ("{0}", "{1}"; text arguments get their single quotes
@@ -57,8 +59,6 @@ class SQLiteDB2 {
   // Copies the whole database into the file through SQLite's online backup, which reads a
   // consistent state even while the write-ahead log holds the newest pages.
   void BackupTo(const std::string& filename);
-  // SQLite's extended result code of the last failed call on this connection.
-  int LastErrorCode() const;
 
   void Close();
   void Dispose();

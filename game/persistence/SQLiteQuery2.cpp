@@ -14,9 +14,10 @@ SQLiteQuery2::SQLiteQuery2(SQLiteDB2& sqliteDb, const std::string& query)
     : sqlDb(&sqliteDb), db(sqliteDb.handle()) {
   if (sqlite3_prepare_v2(db, query.c_str(), static_cast<int>(query.size()), &vm, nullptr) != 0) {
     std::string message = std::string("Error with prepare query! error:") + sqlite3_errmsg(db);
+    const int code = sqlite3_extended_errcode(db);
     sqlite3_finalize(vm);
     vm = nullptr;
-    throw SQLiteException(message);
+    throw SQLiteException(message, code);
   }
   sqlDb->RegisterQuery(this);
   registered = true;
@@ -42,7 +43,8 @@ bool SQLiteQuery2::Step() {
       const char* name = sqlite3_column_name(vm, i);
       if (!name) {
         throw SQLiteException(std::string("SQLite fail to read column's names and types! error: ") +
-                              sqlite3_errmsg(db));
+                                  sqlite3_errmsg(db),
+                              sqlite3_extended_errcode(db));
       }
       columnNames[i] = name;
       columnTypes[i] = sqlite3_column_type(vm, i);
@@ -50,7 +52,8 @@ bool SQLiteQuery2::Step() {
     return true;
   }
   if (result == kDoneResult) return false;
-  throw SQLiteException(std::string("SQLite step fail! error: ") + sqlite3_errmsg(db));
+  throw SQLiteException(std::string("SQLite step fail! error: ") + sqlite3_errmsg(db),
+                        sqlite3_extended_errcode(db));
 }
 
 int SQLiteQuery2::ChangeCount() const { return sqlite3_changes(db); }
@@ -136,7 +139,9 @@ void SQLiteQuery2::BindAt(const SQLiteValue& value, int index) {
     }
   };
   auto [result, message] = std::visit(Binder{vm, index}, value);
-  if (result != SQLITE_OK) throw SQLiteException(message + std::string(sqlite3_errmsg(db)));
+  if (result != SQLITE_OK) {
+    throw SQLiteException(message + std::string(sqlite3_errmsg(db)), sqlite3_extended_errcode(db));
+  }
 }
 
 void SQLiteQuery2::Reset() {
@@ -151,9 +156,11 @@ void SQLiteQuery2::Release() {
   sqlDb->UnregisterQuery(this);
   sqlite3_stmt* statement = vm;
   vm = nullptr;
-  if (sqlite3_reset(statement) != 0) {
+  if (int result = sqlite3_reset(statement); result != 0) {
     sqlite3_finalize(statement);
-    throw SQLiteException("Error with sqlite3_reset!");
+    throw SQLiteException("Error with sqlite3_reset!", result);
   }
-  if (sqlite3_finalize(statement) != 0) throw SQLiteException("Error with sqlite3_finalize!");
+  if (int result = sqlite3_finalize(statement); result != 0) {
+    throw SQLiteException("Error with sqlite3_finalize!", result);
+  }
 }

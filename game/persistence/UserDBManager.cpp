@@ -1,8 +1,11 @@
 #include "game/persistence/UserDBManager.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Application.h"
+#include "engine/text/Format.h"
+#include "game/persistence/SaveRetry.h"
 
 namespace {
 std::string CurrentDeviceId() {
@@ -35,19 +38,15 @@ Routine UserDBManager::Loading() {
   _wasOpened = true;
 
   for (int index = 0; index < _loadingTableTotalCount;) {
-    std::string failure;
     try {
       LoadTable(index);
     } catch (const std::exception& error) {
-      failure = error.what();
-    }
-    if (!failure.empty()) {
-      // A file that breaks while loading would leave the game waiting forever: it goes aside,
-      // and loading starts again from the next source in this same frame.
+      // A file that breaks while loading would leave the game waiting forever: it is dealt with
+      // as its error says, and loading starts again from the next source in this same frame.
       RetireTables();
       auto failed = std::move(database);
       database = std::make_unique<SQLiteDB2>();
-      const bool reopened = file->Reject(*failed, failure, *database);
+      const bool reopened = file->Reject(*failed, error, *database);
       retiredConnections.push_back(std::move(failed));
       if (!reopened) {
         _wasOpened = false;
@@ -60,6 +59,9 @@ Routine UserDBManager::Loading() {
     co_await WaitFrame{};
   }
 
+  if (static_cast<int>(initedTables.size()) != _loadingTableTotalCount) {
+    Debug::LogError("Error table count after load");
+  }
   for (WriteableDBTable2* table : initedTables) {
     table->OnLoadComplete();
     co_await WaitFrame{};
@@ -72,7 +74,14 @@ Routine UserDBManager::Loading() {
       current.Save();
     }
   }
-  file->KeepGoodCopy(*database);
+  KeepGoodCopy();
+}
+
+void UserDBManager::KeepGoodCopy() {
+  if (!file || !database || !_wasOpened || !user) return;
+  const UserRecord& current = user->Current();
+  file->KeepGoodCopy(*database,
+                     {current.levelCompleteCount.GetValue(), current.currentLevel.GetValue()});
 }
 
 void UserDBManager::LoadTable(int index) {
@@ -102,6 +111,11 @@ void UserDBManager::LoadTable(int index) {
       loaded = userMetaData.get();
       break;
   }
+  // A value the file no longer holds in a usable form comes back from the last good copy.
+  loaded->TakeBadValuesFrom([](const std::string& table, int id, const std::string& column) {
+    return file->GoodCopyValue(table, id, column);
+  });
+  if (loaded == user.get()) user->SettleCounters();
   initedTables.push_back(loaded);
   OnTableLoaded(*loaded);
 }
@@ -123,6 +137,13 @@ void UserDBManager::RetireTables() {
 void UserDBManager::Shutdown() {
   if (!database || !_wasOpened) return;
   _wasOpened = false;
+  // The last chance for saves that a full disk or an I/O error held back.
+  if (const int waiting = SaveRetry::RetryWaiting(*database); waiting > 0) {
+    Debug::LogError(
+        Format("DB: {0} changed records could not be saved before the file closed; "
+               "they are lost",
+               waiting));
+  }
   database->Close();
 }
 

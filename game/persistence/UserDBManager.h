@@ -26,8 +26,11 @@ class UserDBManager {
   static void Init(Component* inInitScript);
   static bool WasInited() { return _wasInited; }
   static void OnTableLoaded(const WriteableDBTable2& loadedTable);
-  // Closes the file. The tables stay in memory with their closed connection, so later saves
-  // write nothing.
+  // Refreshes the last good copy of the file, after each completed level, so that a file found
+  // damaged later loses at most the level in progress.
+  static void KeepGoodCopy();
+  // Gives saves that failed one last try, then closes the file. The tables stay in memory with
+  // their closed connection, so later saves write nothing.
   static void Shutdown();
 
   static inline std::unique_ptr<SQLiteDB2> database;

@@ -7,7 +7,7 @@ UserDeviceTable::UserDeviceTable(SQLiteDB2& database)
 
 UserDeviceRecord& UserDeviceTable::Current() {
   if (_current) return *_current;
-  _current = GetObjectById(1);
+  _current = OnlyRecord();
   if (!_current) {
     _current = &MakeNewObject();
     _current->deviceId = SystemInfo::deviceUniqueIdentifier();

@@ -7,7 +7,8 @@ class UserDeviceTable : public RecordTable<UserDeviceRecord> {
  public:
   explicit UserDeviceTable(SQLiteDB2& database);
 
-  // Record 1, made with the device's identifier and saved when the table has none.
+  // The table's record (OnlyRecord), made with the device's identifier and saved when the table
+  // has none.
   UserDeviceRecord& Current();
 
  protected:

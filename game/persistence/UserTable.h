@@ -7,8 +7,13 @@ class UserTable : public RecordTable<UserRecord> {
  public:
   UserTable(SQLiteDB2& database, DeviceIdSource deviceId);
 
-  // Record 1; when the table has none, a new record stamped with its creation time and saved.
+  // The table's record (OnlyRecord); when it has none, a new record stamped with its creation
+  // time and saved.
   UserRecord& Current();
+  // After the load and any values taken from the good copy: a position below 1, or a counter
+  // that still holds no usable value, takes its first-run value, so that the player never sees
+  // "Level 0"; saved when anything changed.
+  void SettleCounters();
 
  protected:
   // The first-run defaults, applied once per file.

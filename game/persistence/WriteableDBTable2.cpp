@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "game/persistence/SQLiteDB2.h"
+#include "game/persistence/SaveRetry.h"
 
 namespace {
 // Stands, in a rollback text, for the table's far-future date.
@@ -34,6 +35,8 @@ WriteableDBTable2::WriteableDBTable2(SQLiteDB2& database, const std::string& tab
   }
 }
 
+WriteableDBTable2::~WriteableDBTable2() { SaveRetry::Forget(*this); }
+
 void WriteableDBTable2::LoadDataFromDisk() {
   _rows.Create();
   // The reads share one transaction, so the file's locks are taken once rather than per query.
@@ -44,6 +47,7 @@ void WriteableDBTable2::LoadDataFromDisk() {
     }
     std::vector<int> ids = _rows.ReadIds();
     _lastSavedRecordFields.clear();
+    _keptDefaults.clear();
     for (int id : ids) LoadRecord(id);
     _database.EndTransaction();
   } catch (...) {
@@ -95,8 +99,10 @@ void WriteableDBTable2::LoadRecord(int id) {
     }
     if (!text) {
       LogBadValue(id, field.name(), "holds no text");
+      _keptDefaults[id].push_back(index->second);
     } else if (!field.Assign(*record, *text)) {
       LogBadValue(id, field.name(), "holds '" + *text + "', which does not convert");
+      _keptDefaults[id].push_back(index->second);
     } else {
       saved[index->second] = std::move(text);
     }
@@ -121,9 +127,54 @@ void WriteableDBTable2::LogBadValue(int id, const std::string& column,
              id, TableName(), problem));
 }
 
+int WriteableDBTable2::TakeBadValuesFrom(const CopyValue& copy) {
+  int taken = 0;
+  for (auto& [id, columns] : _keptDefaults) {
+    WriteableDBRecord* record = FindRecord(id);
+    if (!record) continue;
+    const int before = taken;
+    std::erase_if(columns, [&](size_t index) {
+      const DBField& field = _fields[index];
+      const std::optional<std::string> text = copy(TableName(), id, field.name());
+      if (!text || !field.Assign(*record, *text)) return false;
+      // Its saved text stays empty, so the next save writes the value into the file.
+      Debug::LogWarning(
+          Format("DB: column {0} of record {1} in table {2} is taken from the last "
+                 "good copy: '{3}'",
+                 field.name(), id, TableName(), *text));
+      ++taken;
+      return true;
+    });
+    // Written at once, before anything copies the file over the good copy.
+    if (taken > before) SaveObject(*record);
+  }
+  return taken;
+}
+
+bool WriteableDBTable2::KeptDefault(int id, const std::string& column) const {
+  auto found = _keptDefaults.find(id);
+  auto index = _fieldIndex.find(column);
+  if (found == _keptDefaults.end() || index == _fieldIndex.end()) return false;
+  return std::find(found->second.begin(), found->second.end(), index->second) !=
+         found->second.end();
+}
+
 WriteableDBRecord* WriteableDBTable2::FindRecord(int id) const {
   auto found = _recordById.find(id);
   return found == _recordById.end() ? nullptr : found->second;
+}
+
+WriteableDBRecord* WriteableDBTable2::FindOnlyRecord() const {
+  if (WriteableDBRecord* first = FindRecord(1)) return first;
+  if (_records.empty()) return nullptr;
+  // A new record here would start the player afresh at every launch and pile records up.
+  WriteableDBRecord* lowest =
+      std::min_element(_records.begin(), _records.end(), [](const auto& a, const auto& b) {
+        return a->id < b->id;
+      })->get();
+  Debug::LogWarning(
+      Format("DB: table {0} has no record 1; its record {1} is used", TableName(), lowest->id));
+  return lowest;
 }
 
 WriteableDBRecord& WriteableDBTable2::AddRecord(std::unique_ptr<WriteableDBRecord> record) {
@@ -152,6 +203,13 @@ WriteableDBRecord& WriteableDBTable2::AddNewRecord(int targetId) {
 
 void WriteableDBTable2::SaveObject(WriteableDBRecord& record) {
   if (!_database.IsOpen()) return;
+  SaveRetry::Save(_database, *this, record,
+                  Format("record {0} of table {1}", record.id, TableName()),
+                  [this, &record] { return WriteChanges(record); });
+}
+
+std::optional<std::string> WriteableDBTable2::WriteChanges(WriteableDBRecord& record) {
+  if (!_database.IsOpen()) return std::nullopt;
   const int id = record.id;
   auto savedEntry = _lastSavedRecordFields.find(id);
   const bool isNew = savedEntry == _lastSavedRecordFields.end();
@@ -164,7 +222,7 @@ void WriteableDBTable2::SaveObject(WriteableDBRecord& record) {
     if (!isNew && savedEntry->second[i] == text) continue;
     changes.emplace_back(i, std::move(*text));
   }
-  if (changes.empty()) return;
+  if (changes.empty()) return std::nullopt;
 
   try {
     _database.BeginTransaction();
@@ -200,7 +258,7 @@ void WriteableDBTable2::SaveObject(WriteableDBRecord& record) {
     _database.EndTransaction();
   } catch (const std::exception& error) {
     _database.AbortTransaction();
-    Debug::LogError(Format("DB: save of record {0} in table {1} failed and was rolled back: {2}",
-                           id, TableName(), error.what()));
+    return std::string(error.what());
   }
+  return std::nullopt;
 }

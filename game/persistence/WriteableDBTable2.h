@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,7 +20,7 @@ class WriteableDBTable2 {
  public:
   using DeviceIdSource = IntegrityRows::DeviceIdSource;
 
-  virtual ~WriteableDBTable2() = default;
+  virtual ~WriteableDBTable2();
   WriteableDBTable2(const WriteableDBTable2&) = delete;
   WriteableDBTable2& operator=(const WriteableDBTable2&) = delete;
 
@@ -37,12 +38,22 @@ class WriteableDBTable2 {
   bool WasAbuseChange() const { return _wasAbuseChange; }
   int Count() const { return static_cast<int>(_records.size()); }
 
+  // The text another copy of the file holds for a column of a record, if any.
+  using CopyValue = std::function<std::optional<std::string>(const std::string& table, int id,
+                                                             const std::string& column)>;
+  // Columns that kept their defaults at load, because the file held no text or one that does not
+  // convert, take the copy's value where it converts, and their records are saved; the number
+  // taken.
+  int TakeBadValuesFrom(const CopyValue& copy);
+  // The column kept its default at load and no copy gave it a value.
+  bool KeptDefault(int id, const std::string& column) const;
+
   // Called once per table after every table has loaded.
   virtual void OnLoadComplete() {}
 
-  // Writes the changed columns of the record. A failure rolls the transaction back, leaves the
-  // record's saved texts as they were so that the next save writes the same columns again, and
-  // is logged; it never reaches the caller.
+  // Writes the changed columns of the record. A failure rolls the transaction back and leaves
+  // the record's saved texts as they were; the record then waits for another try at every later
+  // save and at exit (SaveRetry). It never reaches the caller.
   void SaveObject(WriteableDBRecord& record);
 
  protected:
@@ -54,6 +65,7 @@ class WriteableDBTable2 {
   virtual void OnLoadDataFromDiskComplete(bool /*reinit*/) {}
 
   WriteableDBRecord* FindRecord(int id) const;
+  WriteableDBRecord* FindOnlyRecord() const;
   // A record with the next free id; nothing is written until it is saved.
   WriteableDBRecord& AddNewRecord();
   // A record with the given id, which the table must not hold yet.
@@ -64,6 +76,9 @@ class WriteableDBTable2 {
   using SavedTexts = std::vector<std::optional<std::string>>;
 
   void LoadDataFromDisk();
+  // One transaction for the record's changed columns; the reason when it failed and was rolled
+  // back.
+  std::optional<std::string> WriteChanges(WriteableDBRecord& record);
   void LoadRecord(int id);
   WriteableDBRecord& AddRecord(std::unique_ptr<WriteableDBRecord> record);
   void MarkAbuseChange(int id, const std::string& test);
@@ -80,6 +95,8 @@ class WriteableDBTable2 {
   // Per record id, the text the file holds for each column (in _fields order), as last loaded or
   // written in this run; the sole basis of change detection.
   std::unordered_map<int, SavedTexts> _lastSavedRecordFields;
+  // Per record id, the columns (in _fields order) that kept their defaults at load.
+  std::unordered_map<int, std::vector<size_t>> _keptDefaults;
   bool _useTableHash;
   bool _wasAbuseChange = false;
   int _maxId = 0;

@@ -4,6 +4,7 @@
 #include "game/gameplay/LevelCompleteAnimator.h"
 #include "game/gameplay/LevelLoader.h"
 #include "game/gameplay/UIZoomImage.h"
+#include "game/persistence/UserDBFile.h"
 #include "game/persistence/UserDBTestSupport.h"
 #include "game/services/AdsManager.h"
 #include "game/windows/LevelCompletedImageLoader.h"
@@ -138,6 +139,11 @@ TEST_F(LevelCompletionTest, AWonLevelsRecordsReachTheUserDatabase) {
   EXPECT_EQ(raw.Value("User", 1, "currentLevel"), "3");
   EXPECT_EQ(raw.Value("User", 1, "levelCompleteCount"), "1");
   EXPECT_EQ(raw.Value("User", 1, "levelCount"), "1");
+
+  // A file found damaged later would lose at most the level in progress.
+  RawFile copy(UserDBFile::GoodCopyPath(dataFolder / "user.db"));
+  EXPECT_EQ(copy.Value("User", 1, "currentLevel"), "3") << "the win refreshes the good copy";
+  EXPECT_EQ(copy.Value("UserLevelDataTable", 2, "progress"), "1");
 }
 
 TEST_F(LevelCompletionTest, AMilestoneIsReportedOnceAfterTheWinReport) {

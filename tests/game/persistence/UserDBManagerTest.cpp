@@ -143,6 +143,7 @@ TEST_F(UserDBManagerTest, AFileThatBreaksWhileItsTablesLoadIsKeptAsideAndLoading
   StartRunAndLoad();
   ExpectPlayableFreshProfile();
   EXPECT_TRUE(harness->LoggedError("could not be loaded"));
+  EXPECT_FALSE(harness->Logged("Error open user DB")) << "the file opened; a table failed";
   EXPECT_EQ(AsideFiles().size(), 1u);
   UserDBManager::userLevelData->SaveLevelData(2, {.hints = 1});
   EndRun();

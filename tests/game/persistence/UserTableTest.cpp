@@ -126,16 +126,27 @@ TEST_F(UserTableTest, ADeviceRecordWithoutAnIdGetsTheCurrentOne) {
   EXPECT_EQ(RawFile(DbPath()).Value("UserDevice", 1, "deviceId"), device);
 }
 
-TEST_F(UserTableTest, ADeviceTableWithoutRecordOneGetsANewRecordAndKeepsTheOthers) {
+// A new record at every start would reset the profile at each launch and pile records up.
+TEST_F(UserTableTest, ATableWhoseRecordIsNotAtIdOneKeepsUsingThatRecord) {
   StartRunAndLoad();
+  UserDBManager::user->Current().currentLevel = SafeInt(7);
+  UserDBManager::user->Current().Save();
   EndRun();
   RawFile(DbPath()).Exec(
       "UPDATE UserDevice SET id = 5; UPDATE UserDevice SET value = 'old' WHERE field = "
-      "'deviceId';");
-  StartRunAndLoad();
-  EXPECT_EQ(UserDBManager::userDevice->Current().id, 6);
-  EXPECT_EQ(UserDBManager::userDevice->Current().deviceId, SystemInfo::deviceUniqueIdentifier());
-  EXPECT_EQ(UserDBManager::userDevice->GetObjectById(5)->deviceId, "old");
+      "'deviceId'; UPDATE User SET id = 2 WHERE id = 1;");
+  for (int start = 0; start < 2; ++start) {
+    StartRunAndLoad();
+    EXPECT_EQ(UserDBManager::userDevice->Current().id, 5);
+    EXPECT_EQ(UserDBManager::userDevice->Current().deviceId, "old");
+    EXPECT_EQ(UserDBManager::user->Current().id, 2);
+    EXPECT_EQ(UserDBManager::user->Current().currentLevel.GetValue(), 7);
+    EXPECT_TRUE(harness->Logged("table User has no record 1; its record 2 is used"));
+    EndRun();
+  }
+  RawFile raw(DbPath());
+  EXPECT_EQ(raw.Column("SELECT DISTINCT id FROM User WHERE id > 0;"), Texts{"2"});
+  EXPECT_EQ(raw.Column("SELECT DISTINCT id FROM UserDevice;"), Texts{"5"});
 }
 
 TEST_F(UserTableTest, AChangedSwitchRewritesItsRowAndHashRowOnly) {

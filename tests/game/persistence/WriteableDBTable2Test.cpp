@@ -275,8 +275,8 @@ TEST_F(WriteableDBTable2Test, AFailedStatementMidSaveRollsBackAndTheNextSaveWrit
   record.guarded = true;
   record.Save();
   EXPECT_TRUE(Debug::HasLogged(
-      "DB: save of record 1 in table Sample failed and was rolled back: SQLite step fail! error: "
-      "injected",
+      "DB: progress is not being saved: the save of record 1 of table Sample failed (SQLite step "
+      "fail! error: injected)",
       LogType::Error));
   EXPECT_EQ(db->TransactionDepth(), 0);
   {
