@@ -159,6 +159,9 @@ void SQLiteDB2::BackupTo(const std::string& filename) {
   if (int result = sqlite3_open(filename.c_str(), &destination); result != SQLITE_OK) {
     fail(sqlite3_errmsg(destination), result);
   }
+  // The copy goes to a file of its own that a failed copy leaves for the caller to discard, so a
+  // rollback journal beside it would only cost writes and syncs.
+  sqlite3_exec(destination, "PRAGMA journal_mode=OFF;", nullptr, nullptr, nullptr);
   sqlite3_backup* backup = sqlite3_backup_init(destination, "main", _db, "main");
   if (!backup) fail(sqlite3_errmsg(destination), sqlite3_extended_errcode(destination));
   int result = sqlite3_backup_step(backup, -1);

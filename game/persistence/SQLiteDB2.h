@@ -56,8 +56,9 @@ class SQLiteDB2 {
   void OnRollback(std::function<void()> undo);
   int TransactionDepth() const { return _transactions; }
 
-  // Copies the whole database into the file through SQLite's online backup, which reads a
-  // consistent state even while the write-ahead log holds the newest pages.
+  // Copies the whole database into a new file through SQLite's online backup, which reads a
+  // consistent state even while the write-ahead log holds the newest pages. A failure leaves a
+  // partial file for the caller to remove.
   void BackupTo(const std::string& filename);
 
   void Close();

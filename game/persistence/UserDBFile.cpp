@@ -444,21 +444,12 @@ std::optional<std::string> UserDBFile::GoodCopyValue(const std::string& table, i
 void UserDBFile::KeepGoodCopy(SQLiteDB2& database, const Progress& progress) {
   if (!OnDisk() || !database.IsOpen()) return;
   const fs::path good = GoodCopyPath(path_);
-  if (Exists(good)) {
+  std::optional<Progress> kept = writtenProgress_;
+  if (!kept && Exists(good)) {
     try {
       ReadOnlyFile copy(good, true);
-      const Progress kept{NumberOr0(UserValue(copy, "levelCompleteCount")),
-                          NumberOr0(UserValue(copy, "currentLevel"))};
-      if (progress < kept) {
-        LogGoodCopyFailure(
-            "less progress",
-            Format("the profile holds less progress ({0} levels completed, at level {1}) than the "
-                   "last "
-                   "good copy ({2} completed, at level {3}); the copy is kept as it is",
-                   progress.levelCompleteCount, progress.currentLevel, kept.levelCompleteCount,
-                   kept.currentLevel));
-        return;
-      }
+      kept = Progress{NumberOr0(UserValue(copy, "levelCompleteCount")),
+                      NumberOr0(UserValue(copy, "currentLevel"))};
     } catch (const std::exception& error) {
       if (!IsDamage(CodeOf(error))) {
         LogGoodCopyFailure("unreadable",
@@ -469,6 +460,15 @@ void UserDBFile::KeepGoodCopy(SQLiteDB2& database, const Progress& progress) {
       if (!MoveAside(good)) return;
     }
   }
+  if (kept && progress < *kept) {
+    LogGoodCopyFailure(
+        "less progress",
+        Format("the profile holds less progress ({0} levels completed, at level {1}) than the last "
+               "good copy ({2} completed, at level {3}); the copy is kept as it is",
+               progress.levelCompleteCount, progress.currentLevel, kept->levelCompleteCount,
+               kept->currentLevel));
+    return;
+  }
   // Written beside the copy and renamed over it, so a crash mid-copy keeps the previous one.
   const fs::path partial = WithSuffix(good, ".partial");
   std::error_code ignored;
@@ -476,6 +476,7 @@ void UserDBFile::KeepGoodCopy(SQLiteDB2& database, const Progress& progress) {
     for (const char* suffix : {"", "-journal"}) fs::remove(WithSuffix(partial, suffix));
     database.BackupTo(partial.string());
     fs::rename(partial, good);
+    writtenProgress_ = progress;
     lastGoodCopyFailure_.clear();
   } catch (const std::exception& error) {
     for (const char* suffix : {"", "-journal"}) fs::remove(WithSuffix(partial, suffix), ignored);

@@ -84,6 +84,8 @@ class UserDBFile {
   std::filesystem::path snapshotFrom_;
   // Why the run plays from memory, for its log line.
   std::string memoryReason_;
+  // The progress of the copy this run wrote last, so that it is not read back each level.
+  std::optional<Progress> writtenProgress_;
   // The kind of the last failure to keep the copy, said once until a copy is written again.
   std::string lastGoodCopyFailure_;
 };

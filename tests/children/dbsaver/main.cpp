@@ -7,6 +7,7 @@
 // hintsCount the value g and isMusic the parity of g; level records 1 to 4 the value g in time,
 // hints, error and restarts; a new level record 1000 + g the same; meta layers 0 to 2 the parity.
 // Every save is its own transaction, so after a kill each record holds one whole generation.
+// Every fourth generation refreshes the good copy, as a completed level does.
 #include <unistd.h>
 
 #include <cstdio>
@@ -49,6 +50,7 @@ void SaveGeneration(int generation) {
   for (int layer = 0; layer < 3; ++layer) {
     UserDBManager::userMetaData->SaveMetaData(layer, generation % 2 == 1);
   }
+  if (generation % 4 == 0) UserDBManager::KeepGoodCopy();
 }
 }  // namespace
 

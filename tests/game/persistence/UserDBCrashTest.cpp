@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/persistence/UserDBFile.h"
 #include "game/persistence/UserDBTestSupport.h"
 #include "support/TestPaths.h"
 
@@ -146,6 +147,21 @@ TEST(UserDBCrashTest, AKillAtAnyMomentLeavesAHealthyFileOfWholeRecords) {
     RawFile raw(dataFolder / "user.db");
     ASSERT_EQ(raw.Column("PRAGMA quick_check;"), Texts{"ok"});
     ExpectWholeGenerations(raw, reported);
+    // A kill in the middle of refreshing the good copy leaves the previous one whole.
+    const auto good = UserDBFile::GoodCopyPath(dataFolder / "user.db");
+    if (std::filesystem::exists(good)) {
+      RawFile copy(good);
+      ASSERT_EQ(copy.Column("PRAGMA quick_check;"), Texts{"ok"});
+      const Texts user = copy.Column(
+          "SELECT value FROM User WHERE id = 1 AND field IN ('levelCount', 'starsCount', "
+          "'hintsCount') ORDER BY field;");
+      ASSERT_EQ(user.size(), 3u);
+      const int generation = Number(user[1]);
+      EXPECT_LE(generation, reported + 1);
+      if (generation > 0) {
+        EXPECT_TRUE(user[0] == user[1] && user[1] == user[2]) << "the copy holds one generation";
+      }
+    }
   }
 }
 }  // namespace
