@@ -1,11 +1,9 @@
 #include "game/gameplay/LevelNumber.h"
 
-#include "engine/core/Debug.h"
-#include "engine/text/Format.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/ImageColorByCurve.h"
 #include "game/gameplay/GameController.h"
-#include "game/localisation/LocaleService.h"
+#include "game/localisation/TableTextFormat.h"
 #include "game/persistence/UserDBManager.h"
 
 void LevelNumber::Init() {
@@ -17,12 +15,7 @@ void LevelNumber::Init() {
     label->color.a = 0;
   }
   const int position = GameController::Instance() ? GameController::Instance()->LevelIndex() : 0;
-  try {
-    label->SetText(Format(Core::Services::LocaleService::Instance().GetString("level_number_small"),
-                          position));
-  } catch (const FormatError& error) {
-    Debug::LogError(std::string("Level number text cannot be formatted: ") + error.what());
-  }
+  label->SetText(Core::Services::LocalizedText("level_number_small", "LevelNumber", position));
 }
 
 void LevelNumber::Animate() {

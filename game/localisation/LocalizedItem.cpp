@@ -5,9 +5,10 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/text/Format.h"
 #include "game/localisation/LocaleService.h"
+#include "game/localisation/TableTextFormat.h"
 
+using Core::Services::FormatTableText;
 using Core::Services::LocaleService;
 
 void LocalizedItem::Awake() {
@@ -51,24 +52,16 @@ void LocalizedItem::SetString(const std::string& text) {
   if (textField) {
     // A translation that does not fit the label's values must not break the language change
     // for every label after this one; the label shows the translation as it stands.
+    const std::string source = "LocalizedItem \"" + gameObject()->name + "\"";
     std::string shown = text;
-    try {
-      shown = ApplyFormat(text);
-    } catch (const FormatError& e) {
-      Debug::LogError("LocalizedItem \"" + gameObject()->name + "\": cannot format the text of \"" +
-                      stringId + "\" (" + text + "): " + e.what());
+    if (!values.empty()) {
+      shown = FormatTableText(text, std::vector<FormatArg>(values.begin(), values.end()), stringId,
+                              source);
     }
+    if (!format.empty()) shown = FormatTableText(format, {shown}, stringId, source + "'s format");
     textField->SetText(shown);
   }
   if (defaultLinkedSizes && gameObject()->activeInHierarchy()) StartLinking();
-}
-
-std::string LocalizedItem::ApplyFormat(const std::string& text) const {
-  std::string result = text;
-  if (!values.empty())
-    result = FormatList(result, std::vector<FormatArg>(values.begin(), values.end()));
-  if (!format.empty()) result = Format(format, result);
-  return result;
 }
 
 float LocalizedItem::DefaultMaxFontSize() {

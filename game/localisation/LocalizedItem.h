@@ -34,7 +34,6 @@ class LocalizedItem : public Component {
   void OnDestroy() override;
 
   void ApplyLocalizedString();
-  std::string ApplyFormat(const std::string& text) const;
   void OnLanguageChanged();
 
  protected:

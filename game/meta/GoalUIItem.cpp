@@ -4,25 +4,18 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/text/Format.h"
 #include "engine/time/Time.h"
 #include "game/foundation/ActiveObject.h"
 #include "game/foundation/AudioSettings.h"
-#include "game/localisation/LocaleService.h"
+#include "game/localisation/TableTextFormat.h"
 
 namespace {
 constexpr float kOpenSlotHeight = 260;
 constexpr float kSlotDuration = 0.2f;
 
+// Formatted with no arguments, so that doubled braces in a translation read as single ones.
 std::string GoalTextOf(const std::string& key) {
-  const std::string text = Core::Services::LocaleService::Instance().GetString(key);
-  try {
-    // Formatted with no arguments, so that doubled braces in a translation read as single ones.
-    return Format(text);
-  } catch (const FormatError& error) {
-    Debug::LogError("Goal text '" + key + "' holds a placeholder: " + error.what());
-    return text;
-  }
+  return Core::Services::LocalizedText(key, "GoalUIItem");
 }
 }  // namespace
 

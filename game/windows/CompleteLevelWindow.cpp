@@ -8,7 +8,7 @@
 #include "game/foundation/AudioSettings.h"
 #include "game/foundation/GameSettings.h"
 #include "game/gameplay/GameController.h"
-#include "game/localisation/LocaleService.h"
+#include "game/localisation/TableTextFormat.h"
 #include "game/meta/MetaController.h"
 #include "game/meta/StarCounter.h"
 #include "game/persistence/UserDBManager.h"
@@ -101,7 +101,8 @@ void CompleteLevelWindow::SetTexts() {
   auto* controller = GameController::Instance();
   const int level = controller ? controller->PreviousLevelIndex() : 0;
   if (components.tmpLevelCompleted1) {
-    components.tmpLevelCompleted1->SetText(Format(LocalString("level_number_small"), level));
+    components.tmpLevelCompleted1->SetText(
+        Core::Services::LocalizedText("level_number_small", "CompleteLevelWindow", level));
   }
   if (components.tmpLevelCompleted2) {
     components.tmpLevelCompleted2->SetText(LocalString("level_number_completed"));

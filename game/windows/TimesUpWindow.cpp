@@ -10,7 +10,7 @@
 #include "game/foundation/AudioSettings.h"
 #include "game/foundation/ScalingByCurve.h"
 #include "game/gameplay/GameController.h"
-#include "game/localisation/LocaleService.h"
+#include "game/localisation/TableTextFormat.h"
 #include "game/services/AdsManager.h"
 #include "game/windows/WindowManager.h"
 
@@ -32,8 +32,8 @@ void RaiseActivity(bool active) {
 
 void TimesUpWindow::OnWindowShow() {
   if (tmpGetSeconds) {
-    tmpGetSeconds->SetText(Format(Core::Services::LocaleService::Instance().GetString("get_live"),
-                                  _secondsToAddForReward));
+    tmpGetSeconds->SetText(
+        Core::Services::LocalizedText("get_live", "TimesUpWindow", _secondsToAddForReward));
   }
   if (getBtnAnimation && getBtnParent) getBtnAnimation->StartAnimation(getBtnParent.get());
   StartCoroutine(ShowRestartButton());

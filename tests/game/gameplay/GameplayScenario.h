@@ -43,6 +43,8 @@ class GameplayScenario : public ::testing::Test {
     Harness::Options options;
     options.dataFolder = dataFolder;
     options.resourceRoots = {TestPaths::Assets() / "Resources"};
+    if (!assetsFirst.empty())
+      options.resourceRoots.insert(options.resourceRoots.begin(), assetsFirst);
     if (!levelsFirst.empty()) options.resourceRoots.push_back(levelsFirst);
     options.resourceRoots.push_back(TestPaths::Generated() / "Resources");
     options.frameDelta = kFrame;
@@ -166,5 +168,7 @@ class GameplayScenario : public ::testing::Test {
   std::filesystem::path packsFolder = TestPaths::Generated() / "packs";
   // A resource root searched before the generated levels, for levels a test changes.
   std::filesystem::path levelsFirst;
+  // A resource root searched before the shipped assets, for texts or settings a test changes.
+  std::filesystem::path assetsFirst;
   std::unique_ptr<Harness> harness;
 };
