@@ -274,12 +274,12 @@ class Planner {
     edited_.push_back(index);
     const int cx = static_cast<int>(std::lround((ink.left + ink.right) / 2));
     const int cy = static_cast<int>(std::lround((ink.top + ink.bottom) / 2));
-    plan_.differences.push_back(
-        {candidate.edit,
-         index,
-         region,
-         {std::clamp(cx, region.x, region.Right()), std::clamp(cy, region.y, region.Bottom())},
-         false});
+    plan_.differences.push_back({candidate.edit,
+                                 index,
+                                 region,
+                                 {std::clamp(cx, region.x, region.x + region.width),
+                                  std::clamp(cy, region.y, region.y + region.height)},
+                                 false});
     return true;
   }
 

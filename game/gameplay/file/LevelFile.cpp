@@ -133,21 +133,24 @@ OrderedJson TriggerJson(const Trigger& trigger) {
 
 }  // namespace
 
-bool PixelRect::Contains(const PixelRect& other) const {
-  return other.x >= x && other.y >= y && other.Right() <= Right() && other.Bottom() <= Bottom();
+bool PixelEdges::Contains(const PixelEdges& other) const {
+  return other.left >= left && other.top >= top && other.right <= right && other.bottom <= bottom;
 }
 
-bool PixelRect::Intersects(const PixelRect& other) const {
-  return x < other.Right() && other.x < Right() && y < other.Bottom() && other.y < Bottom();
+bool PixelEdges::Intersects(const PixelEdges& other) const {
+  return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
 }
 
-PixelRect Trigger::HitRect() const {
-  return {rect.x - padding.left, rect.y - padding.top, rect.width + padding.left + padding.right,
-          rect.height + padding.top + padding.bottom};
+PixelEdges Trigger::HitEdges() const {
+  const PixelEdges edges = rect.Edges();
+  return {edges.left - padding.left, edges.top - padding.top, edges.right + padding.right,
+          edges.bottom + padding.bottom};
 }
 
 PixelPoint Trigger::CenterOrMiddle() const {
-  return center.value_or(PixelPoint{rect.x + rect.width / 2, rect.y + rect.height / 2});
+  // Halfway in 64 bits; a rectangle the validator passed has its middle in the picture.
+  return center.value_or(PixelPoint{static_cast<int>(rect.x + std::int64_t{rect.width} / 2),
+                                    static_cast<int>(rect.y + std::int64_t{rect.height} / 2)});
 }
 
 std::string LevelFile::ToJson() const {

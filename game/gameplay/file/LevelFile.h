@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,16 +15,29 @@ namespace levelfile {
 inline constexpr int kPictureWidth = 1080;
 inline constexpr int kPictureHeight = 810;
 
+// The edges of an area in 64 bits: a file may hold any int in a rectangle, and its far edge or a
+// padded hit area must not wrap round into the picture.
+struct PixelEdges {
+  std::int64_t left = 0;
+  std::int64_t top = 0;
+  std::int64_t right = 0;
+  std::int64_t bottom = 0;
+
+  bool Contains(const PixelEdges& other) const;
+  bool Intersects(const PixelEdges& other) const;
+};
+
 struct PixelRect {
   int x = 0;
   int y = 0;
   int width = 0;
   int height = 0;
 
-  int Right() const { return x + width; }
-  int Bottom() const { return y + height; }
-  bool Contains(const PixelRect& other) const;
-  bool Intersects(const PixelRect& other) const;
+  std::int64_t Right() const { return std::int64_t{x} + width; }
+  std::int64_t Bottom() const { return std::int64_t{y} + height; }
+  PixelEdges Edges() const { return {x, y, Right(), Bottom()}; }
+  bool Contains(const PixelRect& other) const { return Edges().Contains(other.Edges()); }
+  bool Intersects(const PixelRect& other) const { return Edges().Intersects(other.Edges()); }
   bool operator==(const PixelRect&) const = default;
 };
 
@@ -58,7 +72,8 @@ struct Trigger {
   std::optional<PixelPoint> center;
   Padding padding;
 
-  PixelRect HitRect() const;
+  // The rectangle with its padding.
+  PixelEdges HitEdges() const;
   PixelPoint CenterOrMiddle() const;
   bool operator==(const Trigger&) const = default;
 };

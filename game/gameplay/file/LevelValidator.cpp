@@ -76,7 +76,7 @@ class Checker {
       const std::string name = std::string(side) + "[" + std::to_string(i) + "]";
       TriggerAlone(triggers[i], static_cast<int>(i), name);
       for (std::size_t j = 0; j < i; ++j) {
-        if (triggers[i].HitRect().Intersects(triggers[j].HitRect())) {
+        if (triggers[i].HitEdges().Intersects(triggers[j].HitEdges())) {
           Report(name + " overlaps " + side + "[" + std::to_string(j) + "]");
         }
       }

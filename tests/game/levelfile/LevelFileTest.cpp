@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -33,7 +34,6 @@ LevelFile GridLevel(int pairs) {
   return level;
 }
 
-
 void WriteFiles(const LevelFile& level, const fs::path& folder) {
   fs::create_directories(folder);
   PngHeader::Write(folder / level.picture, level.width, level.height);
@@ -41,7 +41,7 @@ void WriteFiles(const LevelFile& level, const fs::path& folder) {
     for (const Trigger& trigger : *side) {
       if (trigger.patch)
         PngHeader::Write(folder / trigger.patch->file, trigger.patch->rect.width,
-                       trigger.patch->rect.height);
+                         trigger.patch->rect.height);
     }
   }
 }
@@ -205,6 +205,19 @@ TEST(LevelValidatorTest, EachBrokenInvariantIsReported) {
       {"picture that is no PNG", 7, 6,
        [](auto& l, auto& f) { std::ofstream(f / l.picture) << "GIF89a....................."; },
        "is missing or not a PNG"},
+      // Edges summed in int would wrap round to negative and pass for inside.
+      {"rect whose far edge passes the int range", 7, 6,
+       [](auto& l, auto&) { l.downTriggers[1].rect.x = 2147483600; },
+       "downTriggers[1] rect 2147483600,20 150x150 is not inside the picture"},
+      {"rect of the largest width", 7, 6,
+       [](auto& l, auto&) { l.upTriggers[3].rect.width = std::numeric_limits<int>::max(); },
+       "upTriggers[3] rect 530,20 2147483647x150 is not inside the picture"},
+      {"patch whose far edge passes the int range", 7, 6,
+       [](auto& l, auto&) { l.upTriggers[0].patch->rect.y = 2147483600; },
+       "upTriggers[0] patch 20,2147483600 150x150 is not inside its rect"},
+      {"padding of the largest size", 7, 6,
+       [](auto& l, auto&) { l.upTriggers[0].padding.right = std::numeric_limits<int>::max(); },
+       "upTriggers[1] overlaps upTriggers[0]"},
       {"patch reaching outside the level folder", 7, 6,
        [](auto& l, auto&) { l.upTriggers[0].patch->file = "../picture.png"; },
        "upTriggers[0] patch file \"../picture.png\" is not a plain file name"},
