@@ -1,6 +1,7 @@
 #include "game/startup/LevelPackCatalogue.h"
 
 #include <algorithm>
+#include <climits>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/crypto/Digest.h"
+#include "game/gameplay/file/LevelFile.h"
 
 namespace fs = std::filesystem;
 
@@ -21,6 +23,21 @@ bool StaysInside(const std::string& path) {
   if (path.empty() || p.is_absolute()) return false;
   const std::string normal = p.lexically_normal().generic_string();
   return normal != ".." && normal.rfind("../", 0) != 0;
+}
+
+bool FitsInt(const nlohmann::json& number) {
+  if (number.is_number_unsigned()) {
+    return number.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
+  }
+  const auto value = number.get<std::int64_t>();
+  return value >= INT_MIN && value <= INT_MAX;
+}
+
+// A size the manifest lists; one that is no whole number of bytes cannot match a file.
+std::uintmax_t SizeOf(const nlohmann::json& entry) {
+  const auto size = entry.find("size");
+  if (size == entry.end() || !size->is_number_unsigned()) return 0;
+  return size->get<std::uintmax_t>();
 }
 
 std::optional<std::string> ReadFile(const fs::path& file) {
@@ -55,31 +72,54 @@ void LevelPackCatalogue::ReadManifest(const fs::path& packFolder) {
     return;
   }
   for (const auto& entry : json["levels"]) {
-    PackLevel level;
-    level.folder = packFolder;
-    bool sound = entry.is_object() && entry.value("key", "").size() > 0 &&
-                 entry.contains("files") && entry["files"].is_array();
-    if (sound) {
-      level.key = entry["key"].get<std::string>();
-      level.id = entry.value("id", 0);
-      level.size = entry.value("size", std::uintmax_t{0});
-      for (const auto& f : entry["files"]) {
-        if (!f.is_object() || !f.contains("path") || !f["path"].is_string() ||
-            !StaysInside(f["path"].get<std::string>()) || !f.contains("sha256") ||
-            !f["sha256"].is_string()) {
-          sound = false;
-          break;
-        }
-        level.files.push_back({f["path"].get<std::string>(), f.value("size", std::uintmax_t{0}),
-                               f["sha256"].get<std::string>()});
-      }
-    }
-    if (!sound) {
-      Debug::LogError("Level pack manifest " + file.string() + " has a malformed level entry");
+    std::string problem;
+    auto level = ReadEntry(entry, packFolder, problem);
+    if (!level) {
+      Debug::LogError("Level pack manifest " + file.string() +
+                      " has a level entry that is refused (" + problem +
+                      "); the pack's other levels are kept");
       continue;
     }
-    _levels.push_back(std::move(level));
+    _levels.push_back(std::move(*level));
   }
+}
+
+std::optional<LevelPackCatalogue::PackLevel> LevelPackCatalogue::ReadEntry(
+    const nlohmann::json& entry, const fs::path& packFolder, std::string& problem) {
+  auto fail = [&](std::string why) {
+    problem = std::move(why);
+    return std::nullopt;
+  };
+  if (!entry.is_object()) return fail("not an object");
+  const auto key = entry.find("key");
+  if (key == entry.end() || !key->is_string() || key->get<std::string>().empty()) {
+    return fail("no key");
+  }
+  PackLevel level;
+  level.key = key->get<std::string>();
+  level.folder = packFolder;
+  const auto id = entry.find("id");
+  if (id == entry.end() || !id->is_number_integer() || !FitsInt(*id)) {
+    return fail(level.key + " has no whole-number id");
+  }
+  level.id = id->get<int>();
+  // The game asks for a level by its key and plays the id; the two must name the same level.
+  if (levelfile::LevelKey(level.id) != level.key) {
+    return fail(level.key + " has the id " + std::to_string(level.id) + " of another level");
+  }
+  level.size = SizeOf(entry);
+  const auto files = entry.find("files");
+  if (files == entry.end() || !files->is_array()) return fail(level.key + " lists no files");
+  for (const auto& f : *files) {
+    if (!f.is_object() || !f.contains("path") || !f["path"].is_string() ||
+        !StaysInside(f["path"].get<std::string>()) || !f.contains("sha256") ||
+        !f["sha256"].is_string()) {
+      return fail(level.key + " lists a file without a path inside its pack or a digest");
+    }
+    level.files.push_back(
+        {f["path"].get<std::string>(), SizeOf(f), f["sha256"].get<std::string>()});
+  }
+  return level;
 }
 
 const LevelPackCatalogue::PackLevel* LevelPackCatalogue::Find(const std::string& key) const {

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,8 @@ class LevelPackCatalogue {
   };
 
   // Reads every pack's manifest; a missing folder is an empty catalogue, a malformed manifest is
-  // logged and skipped.
+  // logged and skipped, and so is a malformed level entry (a key and id that do not name the same
+  // level among them), while the rest of its pack is kept.
   explicit LevelPackCatalogue(const std::filesystem::path& packsFolder);
 
   // The level with that key, or null.
@@ -38,6 +41,10 @@ class LevelPackCatalogue {
 
  private:
   void ReadManifest(const std::filesystem::path& packFolder);
+  // The level an entry describes; empty, with the problem, when the entry is malformed.
+  static std::optional<PackLevel> ReadEntry(const nlohmann::json& entry,
+                                            const std::filesystem::path& packFolder,
+                                            std::string& problem);
 
   std::vector<PackLevel> _levels;
 };
