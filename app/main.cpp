@@ -54,10 +54,13 @@ Arguments Parse(int argc, char** argv) {
 int main(int argc, char** argv) {
   const Arguments args = Parse(argc, argv);
   Configuration::Load(args.config.empty() ? std::filesystem::path("quillane.json")
-                                          : std::filesystem::path(args.config));
+                                          : std::filesystem::path(args.config),
+                      !args.config.empty());
   Resources::SetRoots({std::filesystem::path(QUILLANE_ASSETS_DIR) / "Resources",
                        std::filesystem::path(QUILLANE_GENERATED_DIR) / "Resources"});
-  std::filesystem::create_directories(Application::persistentDataPath());
+  // A folder that cannot be made is said by the player's database, which then plays from memory.
+  std::error_code noFolder;
+  std::filesystem::create_directories(Application::persistentDataPath(), noFolder);
   // Until packs are served, they are read from the generated content.
   if (!Configuration::Find("content.packsFolder")) {
     Configuration::Set(

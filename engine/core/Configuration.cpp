@@ -1,8 +1,8 @@
 #include "engine/core/Configuration.h"
 
-#include <fstream>
-
 #include "engine/core/Debug.h"
+#include "engine/res/AtomicFile.h"
+#include "engine/res/JsonText.h"
 
 namespace {
 nlohmann::json& Values() {
@@ -24,11 +24,23 @@ const nlohmann::json* Lookup(const std::string& path) {
 }
 }  // namespace
 
-void Configuration::Load(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) return;
-  auto parsed = nlohmann::json::parse(in, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
+void Configuration::Load(const std::filesystem::path& file, bool named) {
+  const auto text = AtomicFile::Read(file);
+  if (!text) {
+    if (named) {
+      Debug::LogError("Configuration file " + file.string() +
+                      " cannot be read; the built-in defaults apply");
+    }
+    return;
+  }
+  nlohmann::json parsed;
+  std::string error;
+  if (!JsonText::Parse(*text, parsed, &error, kMaxNesting)) {
+    Debug::LogError("Configuration file " + file.string() + " is refused (" + error +
+                    "); the built-in defaults apply");
+    return;
+  }
+  if (!parsed.is_object()) {
     Debug::LogError("Configuration file " + file.string() + " is not a JSON object; ignored");
     return;
   }

@@ -1,17 +1,21 @@
 #pragma once
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 // The game's one configuration file ("quillane.json"): data folder, content and probe addresses,
 // SDK keys and device overrides. Built-in defaults apply where it says nothing. Keys are never
 // logged.
 class Configuration {
  public:
-  // Reads the file; a missing file is fine, a malformed one is logged and ignored.
-  static void Load(const std::filesystem::path& file);
+  // Nothing a configuration holds nests deeper.
+  static constexpr int kMaxNesting = 8;
+
+  // Reads the file. A missing default file is fine; a file named on the command line that is
+  // missing, a malformed file and one nested deeper than kMaxNesting are logged, and the built-in
+  // defaults apply.
+  static void Load(const std::filesystem::path& file, bool named = false);
   static void Set(const nlohmann::json& values);
   static void Clear();
   static const nlohmann::json& Values();

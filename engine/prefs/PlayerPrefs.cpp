@@ -1,10 +1,11 @@
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Debug.h"
 #include "engine/device/Application.h"
 #include "engine/res/AtomicFile.h"
-
-#include <nlohmann/json.hpp>
+#include "engine/res/JsonText.h"
 
 namespace {
 struct PrefsState {
@@ -23,8 +24,8 @@ nlohmann::json& Values() {
     s.loaded = true;
     s.values = nlohmann::json::object();
     if (auto text = AtomicFile::Read(PlayerPrefs::FilePath())) {
-      auto parsed = nlohmann::json::parse(*text, nullptr, false);
-      if (parsed.is_object()) {
+      nlohmann::json parsed;
+      if (JsonText::Parse(*text, parsed) && parsed.is_object()) {
         s.values = std::move(parsed);
       } else {
         Debug::LogError("PlayerPrefs: " + PlayerPrefs::FilePath().string() +

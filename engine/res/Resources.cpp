@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/res/AtomicFile.h"
+#include "engine/res/JsonText.h"
 #include "engine/time/Time.h"
 
 namespace {
@@ -61,9 +62,10 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
     Debug::LogError("Resource not found: " + path);
     return std::nullopt;
   }
-  auto parsed = nlohmann::json::parse(*text, nullptr, false);
-  if (parsed.is_discarded()) {
-    Debug::LogError("Resource is not valid JSON: " + path);
+  nlohmann::json parsed;
+  std::string error;
+  if (!JsonText::Parse(*text, parsed, &error)) {
+    Debug::LogError("Resource is not valid JSON: " + path + " (" + error + ")");
     return std::nullopt;
   }
   return parsed;

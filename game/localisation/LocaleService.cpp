@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Application.h"
+#include "engine/res/JsonText.h"
 #include "engine/res/Resources.h"
 
 namespace Core::Services {
@@ -145,10 +146,9 @@ bool LocaleService::LoadTable(const std::string& code, Table& table) {
     return false;
   }
   nlohmann::json rows;
-  try {
-    rows = nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error& e) {
-    Debug::LogError("Text table " + path + " is not valid JSON: " + e.what());
+  std::string error;
+  if (!JsonText::Parse(*text, rows, &error)) {
+    Debug::LogError("Text table " + path + " is not valid JSON: " + error);
     return false;
   }
   if (!rows.is_array()) {
