@@ -4,8 +4,10 @@
 
 void HardLevelsParametres::Deserialize(const nlohmann::json& stored) {
   JsonFields::Read(stored, "hardLevels", hardLevels);
-  JsonFields::Read(stored, "hardLevelsCircleScale", hardLevelsCircleScale);
-  JsonFields::Read(stored, "checkmarkScaleFor12Differences", checkmarkScaleFor12Differences);
-  JsonFields::Read(stored, "checkmarkScaleFor15Differences", checkmarkScaleFor15Differences);
+  JsonFields::Read(stored, "hardLevelsCircleScale", hardLevelsCircleScale, 0.05f, 5.f);
+  JsonFields::Read(stored, "checkmarkScaleFor12Differences", checkmarkScaleFor12Differences, 0.05f,
+                   5.f);
+  JsonFields::Read(stored, "checkmarkScaleFor15Differences", checkmarkScaleFor15Differences, 0.05f,
+                   5.f);
   JsonFields::Read(stored, "useHardLevelsSign", useHardLevelsSign);
 }

@@ -3,5 +3,5 @@
 #include "engine/res/JsonFields.h"
 
 void VibrationParametres::Deserialize(const nlohmann::json& stored) {
-  JsonFields::Read(stored, "errorVibrationInterval", errorVibrationInterval);
+  JsonFields::Read(stored, "errorVibrationInterval", errorVibrationInterval, 0.f, 5.f);
 }

@@ -3,12 +3,12 @@
 #include "engine/res/JsonFields.h"
 
 void ZoomParametres::Deserialize(const nlohmann::json& stored) {
-  JsonFields::Read(stored, "minZoom", minZoom);
-  JsonFields::Read(stored, "maxZoom", maxZoom);
-  JsonFields::Read(stored, "hardLevelsMaxZoom", hardLevelsMaxZoom);
-  JsonFields::Read(stored, "pinchSpeed", pinchSpeed);
-  JsonFields::Read(stored, "zoomSpeed", zoomSpeed);
-  JsonFields::Read(stored, "forceZoomSpeed", forceZoomSpeed);
-  JsonFields::Read(stored, "moveTreshHold", moveTreshHold);
-  JsonFields::Read(stored, "moveSpeed", moveSpeed);
+  JsonFields::Read(stored, "minZoom", minZoom, 0.1f, 10.f);
+  JsonFields::Read(stored, "maxZoom", maxZoom, 0.1f, 10.f);
+  JsonFields::Read(stored, "hardLevelsMaxZoom", hardLevelsMaxZoom, 0.1f, 10.f);
+  JsonFields::Read(stored, "pinchSpeed", pinchSpeed, 0.f, 1.f);
+  JsonFields::Read(stored, "zoomSpeed", zoomSpeed, 0.f, 100.f);
+  JsonFields::Read(stored, "forceZoomSpeed", forceZoomSpeed, 0.f, 100.f);
+  JsonFields::Read(stored, "moveTreshHold", moveTreshHold, 0.f, 10.f);
+  JsonFields::Read(stored, "moveSpeed", moveSpeed, 0.f, 100.f);
 }

@@ -131,6 +131,34 @@ TEST_F(FixtureSettingsTest, AFieldTheAssetDoesNotStoreKeepsItsCodeDefault) {
   EXPECT_EQ(s.windowsParametres.upImageDelta, Vector3());
 }
 
+// Nothing checks what an asset stores: a life count of two billion would build two billion
+// hearts, a pack of two billion levels would loop as long.
+TEST_F(FixtureSettingsTest, AValueWithNoSaneBoundIsClampedIntoItsRangeWithAWarning) {
+  WriteSettings(R"({
+    "gameParametres": {"lifeCount": 2147483548, "startHints": -5, "errorBlockTime": 1e300},
+    "serverParametres": {"levelsInPackCount": 2000000000, "startLoadingAfterLvl": 18446744073709551615},
+    "windowsParametres": {"completeWindowDelay": -3.5, "rateUsAfterLvl": -9223372036854775807},
+    "zoomParametres": {"maxZoom": 2.5},
+    "hintButtonAnimationParametres": {"animationInterval": 0}
+  })");
+  auto settings = GameSettings::Instance();
+  ASSERT_TRUE(settings);
+  EXPECT_EQ(settings->gameParametres.lifeCount, 10);
+  EXPECT_EQ(settings->gameParametres.startHints, 0);
+  EXPECT_FLOAT_EQ(settings->gameParametres.errorBlockTime, 10.f);
+  EXPECT_EQ(settings->serverParametres.levelsInPackCount, 100);
+  EXPECT_EQ(settings->serverParametres.startLoadingAfterLvl, 100000);
+  EXPECT_FLOAT_EQ(settings->windowsParametres.completeWindowDelay, 0.f);
+  EXPECT_EQ(settings->windowsParametres.rateUsAfterLvl, -1);
+  EXPECT_FLOAT_EQ(settings->hintButtonAnimationParametres.animationInterval, 0.1f);
+  EXPECT_FLOAT_EQ(settings->zoomParametres.maxZoom, 2.5f) << "a value in range is kept";
+  EXPECT_TRUE(
+      harness->Logged("Asset field 'lifeCount' holds 2147483548, outside 1 to 10; 10 is used"));
+  EXPECT_TRUE(
+      harness->Logged("Asset field 'levelsInPackCount' holds 2000000000, outside 1 to 100"));
+  EXPECT_FALSE(harness->Logged("'maxZoom'"));
+}
+
 TEST_F(FixtureSettingsTest, TheAssetIsLoadedOnceAndTheSameObjectIsReturned) {
   WriteSettings(R"({"gameParametres": {"lifeCount": 5}})");
   auto first = GameSettings::Instance();
@@ -200,7 +228,7 @@ TEST_F(AuthoredSettingsTest, TheShippedAssetLoadsWithoutErrorsAndOrdersSixtyLeve
   auto settings = GameSettings::Instance();
   ASSERT_TRUE(settings);
   for (const auto& entry : harness->Log()) {
-    EXPECT_NE(entry.type, LogType::Error) << entry.message;
+    EXPECT_EQ(entry.type, LogType::Log) << entry.message;
   }
   std::vector<int> sorted = settings->levelsOrder;
   std::sort(sorted.begin(), sorted.end());
