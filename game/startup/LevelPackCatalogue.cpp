@@ -75,9 +75,8 @@ void LevelPackCatalogue::ReadManifest(const fs::path& packFolder) {
     std::string problem;
     auto level = ReadEntry(entry, packFolder, problem);
     if (!level) {
-      Debug::LogError("Level pack manifest " + file.string() +
-                      " has a level entry that is refused (" + problem +
-                      "); the pack's other levels are kept");
+      Debug::LogError("Level pack manifest " + file.string() + " has a malformed level entry (" +
+                      problem + "); the pack's other levels are kept");
       continue;
     }
     _levels.push_back(std::move(*level));

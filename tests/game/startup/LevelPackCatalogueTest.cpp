@@ -70,7 +70,7 @@ TEST(LevelPackCatalogueTest, AnEntryWithABadIdIsRefusedAndTheRestOfThePackKept) 
       EXPECT_EQ(odd->files[0].size, 0u);
     } else {
       EXPECT_EQ(odd, nullptr);
-      EXPECT_TRUE(Debug::HasLogged("has a level entry that is refused", LogType::Error));
+      EXPECT_TRUE(Debug::HasLogged("has a malformed level entry", LogType::Error));
     }
   }
 }
