@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -163,5 +164,48 @@ TEST(UserDBCrashTest, AKillAtAnyMomentLeavesAHealthyFileOfWholeRecords) {
       }
     }
   }
+}
+
+int GenerationIn(const std::filesystem::path& file) {
+  RawFile raw(file);
+  EXPECT_EQ(raw.Column("PRAGMA quick_check;"), Texts{"ok"}) << file;
+  const auto value = raw.Value("User", 1, "levelCount");
+  return value ? Number(*value) : 0;
+}
+
+// A file found damaged at start is set aside and the good copy restored; a kill at any moment of
+// that leaves the good copy whole, and the next start finds at least its progress.
+TEST(UserDBCrashTest, AKillDuringARestoreLeavesTheGoodCopyAndTheProgressWhole) {
+  const auto dataFolder = TestPaths::FreshDir("crash-restore");
+  const auto db = dataFolder / "user.db";
+  const auto good = UserDBFile::GoodCopyPath(db);
+  {
+    Saver saver(dataFolder);
+    ASSERT_EQ(saver.ReadLine(), "ready 0 0");
+    for (std::string line = saver.ReadLine(); Number(line) < 9; line = saver.ReadLine()) {
+    }
+  }
+  int kept = GenerationIn(good);
+  ASSERT_GE(kept, 4);
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    std::ofstream(db, std::ios::binary | std::ios::trunc) << std::string(5000, 'x');
+    {
+      Saver saver(dataFolder);
+      // Half the kills land in the middle of start-up, the rest once it restored and saved.
+      if (round % 2 == 1) saver.ReadLine();
+    }
+    ASSERT_TRUE(std::filesystem::exists(good));
+    const int now = GenerationIn(good);
+    EXPECT_GE(now, kept) << "the good copy never goes back";
+    kept = now;
+  }
+  Saver saver(dataFolder);
+  std::istringstream ready(saver.ReadLine());
+  std::string word;
+  int start = -1;
+  ready >> word >> start;
+  EXPECT_EQ(word, "ready");
+  EXPECT_GE(start, kept) << "the next start has at least the good copy's progress";
 }
 }  // namespace
