@@ -22,11 +22,6 @@ namespace fs = std::filesystem;
 namespace {
 using Texts = std::vector<std::string>;
 
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class UserDBFaultsTest : public UserDBRunTest {
  protected:
   fs::path GoodCopy() const { return UserDBFile::GoodCopyPath(DbPath()); }
@@ -61,16 +56,6 @@ class UserDBFaultsTest : public UserDBRunTest {
     StartRunAndLoad();
     ExpectLevelsWon(levels);
     EndRun();
-  }
-
-  Texts AsideFiles() const {
-    Texts names;
-    for (const auto& entry : fs::directory_iterator(dataFolder)) {
-      const std::string name = entry.path().filename().string();
-      if (name.find(".damaged-") != std::string::npos) names.push_back(name);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
   }
 
   int LinesLogged(const std::string& text) const {

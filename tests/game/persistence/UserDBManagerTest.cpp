@@ -15,28 +15,12 @@ namespace fs = std::filesystem;
 namespace {
 using Texts = std::vector<std::string>;
 
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 void Write(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 class UserDBManagerTest : public UserDBRunTest {
  protected:
-  // The files moved aside, by name.
-  Texts AsideFiles() const {
-    Texts names;
-    for (const auto& entry : fs::directory_iterator(dataFolder)) {
-      std::string name = entry.path().filename().string();
-      if (name.starts_with("user.db.damaged-")) names.push_back(name);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
   void ExpectPlayableFreshProfile() {
     ASSERT_TRUE(UserDBManager::WasInited());
     EXPECT_TRUE(UserDBManager::user->Current().firstInitDone);

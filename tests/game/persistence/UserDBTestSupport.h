@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +17,12 @@
 #include "game/persistence/SQLiteDB2.h"
 #include "game/persistence/UserDBManager.h"
 #include "support/TestPaths.h"
+
+// The bytes of a file, empty when it is missing.
+inline std::string Contents(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 // The file as another program sees it: a connection of its own, apart from the game's.
 class RawFile {
@@ -99,6 +108,17 @@ class UserDBRunTest : public ::testing::Test {
   void TearDown() override { harness.reset(); }
 
   std::filesystem::path DbPath() const { return dataFolder / "user.db"; }
+
+  // The files moved aside as damaged (the database, its log, a good copy), by name.
+  std::vector<std::string> AsideFiles() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder)) {
+      const std::string name = entry.path().filename().string();
+      if (name.find(".damaged-") != std::string::npos) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
 
   // Starts a run without loading the database.
   void StartRun() {
