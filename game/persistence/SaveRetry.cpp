@@ -4,14 +4,15 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/text/Format.h"
 #include "game/persistence/SQLiteDB2.h"
+#include "game/persistence/WriteableDBTable2.h"
 
 namespace {
 struct Waiting {
   SQLiteDB2* database;
   const WriteableDBTable2* table;
   WriteableDBRecord* record;
-  std::string what;
   SaveRetry::Write write;
 };
 
@@ -34,7 +35,7 @@ void SayWhenSavedAgain(const SQLiteDB2& database, bool wasWaiting) {
 }  // namespace
 
 void SaveRetry::Save(SQLiteDB2& database, const WriteableDBTable2& table, WriteableDBRecord& record,
-                     const std::string& what, Write write) {
+                     Write write) {
   if (database.TransactionDepth() == 0) RetryWaiting(database);
   const bool wasWaiting = AnyWaitingOn(database);
   auto& all = AllWaiting();
@@ -47,10 +48,12 @@ void SaveRetry::Save(SQLiteDB2& database, const WriteableDBTable2& table, Writea
     return;
   }
   if (!wasWaiting) {
-    Debug::LogError("DB: progress is not being saved: the save of " + what + " failed (" +
-                    *failure + "); every later save and the exit try again");
+    Debug::LogError(
+        Format("DB: progress is not being saved: the save of record {0} of table {1} "
+               "failed ({2}); every later save and the exit try again",
+               record.id, table.TableName(), *failure));
   }
-  if (mine == all.end()) all.push_back({&database, &table, &record, what, std::move(write)});
+  if (mine == all.end()) all.push_back({&database, &table, &record, std::move(write)});
 }
 
 int SaveRetry::RetryWaiting(SQLiteDB2& database) {

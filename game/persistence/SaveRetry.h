@@ -20,7 +20,7 @@ class SaveRetry {
   // Gives every waiting save on the connection another try, unless a transaction is open (a
   // retry would be undone with it), then saves the record through write.
   static void Save(SQLiteDB2& database, const WriteableDBTable2& table, WriteableDBRecord& record,
-                   const std::string& what, Write write);
+                   Write write);
   // Tries every waiting save on the connection again; the number still waiting.
   static int RetryWaiting(SQLiteDB2& database);
   // The table is going away with its records.

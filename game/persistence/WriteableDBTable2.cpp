@@ -203,9 +203,7 @@ WriteableDBRecord& WriteableDBTable2::AddNewRecord(int targetId) {
 
 void WriteableDBTable2::SaveObject(WriteableDBRecord& record) {
   if (!_database.IsOpen()) return;
-  SaveRetry::Save(_database, *this, record,
-                  Format("record {0} of table {1}", record.id, TableName()),
-                  [this, &record] { return WriteChanges(record); });
+  SaveRetry::Save(_database, *this, record, [this, &record] { return WriteChanges(record); });
 }
 
 std::optional<std::string> WriteableDBTable2::WriteChanges(WriteableDBRecord& record) {
