@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -288,16 +289,40 @@ TEST_F(UserDBFaultsTest, TheGoodCopyIsNeverReplacedByAProfileWithLessProgress) {
 }
 
 TEST_F(UserDBFaultsTest, ADataFolderThatCannotBeMadePlaysFromMemoryAndSaysWhyInOneLine) {
-  StartRun();
-  fs::remove_all(dataFolder);
-  std::ofstream(dataFolder) << "a file where the folder should be";
-  DBManager::Init(host);
-  ASSERT_TRUE(harness->StepUntil([] { return UserDBManager::WasInited(); }, 30));
-  EXPECT_EQ(UserDBManager::user->Current().currentLevel.GetValue(), 1);
-  EXPECT_EQ(LinesLogged("cannot be made"), 1);
-  EXPECT_TRUE(harness->LoggedError("the data folder " + dataFolder.string() + " cannot be made"));
-  EndRun();
-  fs::remove(dataFolder);
+  const fs::path parent = dataFolder;
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<DiskFaults::ReadOnly>(const fs::path& folder)> block;
+  };
+  const Case cases[] = {
+      {"a file in its place",
+       [](const fs::path& folder) {
+         std::ofstream(folder) << "a file where the folder should be";
+         return nullptr;
+       }},
+      {"no permission in the folder above",
+       [](const fs::path& folder) {
+         return std::make_unique<DiskFaults::ReadOnly>(folder.parent_path());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (std::string(c.name) != "a file in its place" && !DiskFaults::WhyNoReadOnly().empty()) {
+      continue;
+    }
+    dataFolder = parent / "above" / "data";
+    fs::remove_all(parent / "above");
+    StartRun();
+    fs::remove_all(parent / "above");
+    fs::create_directories(parent / "above");
+    const auto blocked = c.block(dataFolder);
+    DBManager::Init(host);
+    ASSERT_TRUE(harness->StepUntil([] { return UserDBManager::WasInited(); }, 30));
+    EXPECT_EQ(UserDBManager::user->Current().currentLevel.GetValue(), 1);
+    EXPECT_EQ(LinesLogged("cannot be made"), 1);
+    EXPECT_TRUE(harness->LoggedError("the data folder " + dataFolder.string() + " cannot be made"));
+    EndRun();
+  }
 }
 
 TEST_F(UserDBFaultsTest, RowsWhoseFieldNameIsNotTextAreLogged) {
