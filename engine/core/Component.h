@@ -61,7 +61,11 @@ class Component : public Object {
   virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // The app went to the background (true) or came back (false).
   virtual void OnApplicationPause(bool /*paused*/) {}
+  // The app lost (false) or regained (true) the player's input focus. Going to the background
+  // loses the focus first and then pauses; coming back resumes first and then regains the focus.
+  virtual void OnApplicationFocus(bool /*hasFocus*/) {}
 
  private:
   friend class GameObject;

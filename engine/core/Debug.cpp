@@ -1,6 +1,7 @@
 #include "engine/core/Debug.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace {
 std::vector<LogEntry>& Sink() {
@@ -11,10 +12,16 @@ bool& Echo() {
   static bool echo = true;
   return echo;
 }
+// A platform continuation may log from a worker thread.
+std::mutex& Lock() {
+  static std::mutex lock;
+  return lock;
+}
 // Long runs (autoplay, soak tests) must not grow the sink without bound.
 constexpr size_t kMaxCaptured = 100000;
 
 void Write(LogType type, const std::string& message) {
+  const std::lock_guard<std::mutex> guard(Lock());
   if (Echo()) {
     const char* prefix = type == LogType::Error ? "[error] " : type == LogType::Warning ? "[warning] " : "";
     std::fprintf(stderr, "%s%s\n", prefix, message.c_str());
@@ -29,10 +36,14 @@ void Debug::Log(const std::string& message) { Write(LogType::Log, message); }
 void Debug::LogWarning(const std::string& message) { Write(LogType::Warning, message); }
 void Debug::LogError(const std::string& message) { Write(LogType::Error, message); }
 const std::vector<LogEntry>& Debug::Captured() { return Sink(); }
-void Debug::ClearCaptured() { Sink().clear(); }
+void Debug::ClearCaptured() {
+  const std::lock_guard<std::mutex> guard(Lock());
+  Sink().clear();
+}
 void Debug::SetEcho(bool echo) { Echo() = echo; }
 
 bool Debug::HasLogged(const std::string& text, LogType type) {
+  const std::lock_guard<std::mutex> guard(Lock());
   for (const auto& e : Sink()) {
     if (e.type == type && e.message.find(text) != std::string::npos) return true;
   }
@@ -40,6 +51,7 @@ bool Debug::HasLogged(const std::string& text, LogType type) {
 }
 
 bool Debug::HasLogged(const std::string& text) {
+  const std::lock_guard<std::mutex> guard(Lock());
   for (const auto& e : Sink()) {
     if (e.message.find(text) != std::string::npos) return true;
   }

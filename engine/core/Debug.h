@@ -16,6 +16,7 @@ class Debug {
   static void LogWarning(const std::string& message);
   static void LogError(const std::string& message);
 
+  // Writing is safe from any thread; read the captured lines on the main thread.
   static const std::vector<LogEntry>& Captured();
   static void ClearCaptured();
   // True when a captured line of that type contains the text.

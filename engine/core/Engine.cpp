@@ -19,6 +19,7 @@ namespace {
 struct EngineState {
   std::unique_ptr<Backend> backend;
   bool paused = false;
+  bool focused = true;
   std::vector<Engine::Hook> inputStages, lateStages, resetHooks;
 };
 EngineState& S() {
@@ -69,6 +70,24 @@ void Engine::SetPaused(bool paused) {
 
 bool Engine::IsPaused() { return S().paused; }
 
+void Engine::SetFocused(bool focused) {
+  if (S().focused == focused) return;
+  S().focused = focused;
+  ObjectStore::SendApplicationFocus(focused);
+}
+
+bool Engine::IsFocused() { return S().focused; }
+
+void Engine::SetInBackground(bool background) {
+  if (background) {
+    SetFocused(false);
+    SetPaused(true);
+  } else {
+    SetPaused(false);
+    SetFocused(true);
+  }
+}
+
 void Engine::Shutdown() {
   ObjectStore::DestroyAll();
   RoutineScheduler::Reset();
@@ -81,6 +100,7 @@ void Engine::Shutdown() {
   PlayerPrefs::Unload();
   Time::Reset();
   S().paused = false;
+  S().focused = true;
   S().backend.reset();
 }
 

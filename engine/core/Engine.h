@@ -11,9 +11,16 @@ class Engine {
   // LateUpdate with animation, layout and drawing, then end-of-frame routines, scene loads and
   // deferred destroys.
   static void Step();
-  // Application pause and resume, as the platform reports them.
+  // Application pause and resume, as the platform reports them; each change is sent to every
+  // active component once, between frames (a backend reports it as a frame begins).
   static void SetPaused(bool paused);
   static bool IsPaused();
+  // The app's input focus, sent the same way.
+  static void SetFocused(bool focused);
+  static bool IsFocused();
+  // Going to the background: the focus is lost, then the app pauses; coming back runs the other
+  // way round, resume and then focus.
+  static void SetInBackground(bool background);
   // Destroys every object, stops every routine, saves preferences and clears engine state.
   static void Shutdown();
   static bool IsRunning();

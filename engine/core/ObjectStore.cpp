@@ -105,6 +105,14 @@ void ObjectStore::SendApplicationPause(bool paused) {
   }
 }
 
+void ObjectStore::SendApplicationFocus(bool hasFocus) {
+  auto& list = S().components;
+  for (size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
+    if (c && c->isActiveAndEnabled()) c->OnApplicationFocus(hasFocus);
+  }
+}
+
 void ObjectStore::QueueDestroy(GameObject* object, double atTime) {
   S().destroyQueue.push_back({Ref<Object>(object), atTime});
 }

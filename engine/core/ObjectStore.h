@@ -21,6 +21,7 @@ class ObjectStore {
   static void UpdateAll();
   static void LateUpdateAll();
   static void SendApplicationPause(bool paused);
+  static void SendApplicationFocus(bool hasFocus);
   // Deferred destroys (frame stage 6) and the compaction of the creation-order list.
   static void QueueDestroy(GameObject* object, double atTime);
   static void QueueDestroy(Component* component, double atTime);

@@ -68,8 +68,9 @@ bool Harness::StepUntil(const std::function<bool()>& predicate, int maxFrames) {
 }
 
 void Harness::SetFrameDelta(double seconds) { backend_->SetFrameDelta(seconds); }
-void Harness::Pause() { Engine::SetPaused(true); }
-void Harness::Resume() { Engine::SetPaused(false); }
+void Harness::Pause() { Engine::SetInBackground(true); }
+void Harness::Resume() { Engine::SetInBackground(false); }
+void Harness::SetFocus(bool hasFocus) { Engine::SetFocused(hasFocus); }
 
 void Harness::QueuePointer(InputEvent::Kind kind, int finger, Vector2 position) {
   InputEvent e;

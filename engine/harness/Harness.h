@@ -40,8 +40,11 @@ class Harness {
   // Steps until the predicate holds, at most maxFrames; true when it held.
   bool StepUntil(const std::function<bool()>& predicate, int maxFrames);
   void SetFrameDelta(double seconds);
+  // The app going to the background and coming back, as a phone reports it: focus and pause.
   void Pause();
   void Resume();
+  // The focus alone, as when a system dialog covers the app without pausing it.
+  void SetFocus(bool hasFocus);
 
   // Pointer input in screen pixels from the lower-left corner. Each call queues its events and
   // steps the one frame in which they arrive; fingers are told apart by id.

@@ -9,6 +9,7 @@
 #include "game/foundation/AudioSettings.h"
 #include "game/persistence/UserDBManager.h"
 #include "game/persistence/UserDBTransaction.h"
+#include "game/services/AnalyticsService.h"
 
 namespace {
 constexpr float kClosePopupDelay = 0.5f;
@@ -306,6 +307,9 @@ bool MetaController::StoreUpgrade(GoalUIItem& card, int price) {
 }
 
 void MetaController::UpgradeMeta(GoalUIItem& card) {
+  if (auto* analytics = Analytics::AnalyticsService::instance()) {
+    analytics->MetaUpgraded(card.Area + 1, card.LayerId + 1);
+  }
   _lastPressedGoal = &card;
   FlyStarToCard(card);
   RefreshComponents();

@@ -30,16 +30,21 @@
 #include "game/scenes/LivesRowLayout.h"
 #include "game/scenes/MenuWindowLayout.h"
 #include "game/scenes/QuitWindowLayout.h"
+#include "game/scenes/RateUsWindowLayout.h"
 #include "game/scenes/ServiceObjects.h"
 #include "game/scenes/SettingsWindowLayout.h"
+#include "game/scenes/TermAndLoadingWindowsLayout.h"
 #include "game/scenes/TimesUpWindowLayout.h"
 #include "game/scenes/UiRects.h"
 #include "game/scenes/ZoomPercentsLayout.h"
+#include "game/services/BannerActivator.h"
 #include "game/windows/CompleteLevelWindow.h"
+#include "game/windows/LoadingWindow.h"
 #include "game/windows/MenuWindow.h"
 #include "game/windows/QuitWindow.h"
 #include "game/windows/RateUsWindow.h"
 #include "game/windows/SettingsWindow.h"
+#include "game/windows/TermWindow.h"
 #include "game/windows/TimesUpWindow.h"
 #include "game/windows/WindowManager.h"
 
@@ -116,15 +121,19 @@ void GameScene::Build() {
   QuitWindow* quit = QuitWindowLayout::Build(canvas);
   SettingsWindow* settings = SettingsWindowLayout::Build(canvas);
   MenuWindow* menu = MenuWindowLayout::Build(canvas);
-  auto* rateUs = Part<RateUsWindow>("RateUsWindow", canvas);
+  RateUsWindow* rateUs = RateUsWindowLayout::Build(canvas);
+  TermWindow* terms = TermAndLoadingWindowsLayout::BuildTermWindow(canvas);
+  LoadingWindow* loading = TermAndLoadingWindowsLayout::BuildLoadingWindow(canvas);
   AdsNotReadyWidgetLayout::Build(canvas);
 
   GameObject* controllerObject = GameObject::Create("GameController");
   auto* controller = controllerObject->AddComponent<GameController>();
   controller->_levelLoader = controllerObject->AddComponent<LevelLoader>();
-  controller->postQuitLevelFinishSender =
-      controllerObject->AddComponent<PostQuitLevelFinishSender>();
+  auto* postQuit = controllerObject->AddComponent<PostQuitLevelFinishSender>();
+  postQuit->gameController = controller;
+  controller->postQuitLevelFinishSender = postQuit;
+  controllerObject->AddComponent<BannerActivator>()->gameController = controller;
 
   auto* windowManager = GameObject::Create("WindowManager")->AddComponent<WindowManager>();
-  windowManager->windows = {gameWindow, complete, timesUp, quit, menu, rateUs, settings};
+  windowManager->windows = {gameWindow, complete, timesUp, quit, menu, rateUs, settings, terms, loading};
 }

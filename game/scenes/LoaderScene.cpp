@@ -19,7 +19,6 @@
 #include "game/foundation/LoadScreenAnimations.h"
 #include "game/foundation/MusicController.h"
 #include "game/foundation/ProgressBar.h"
-#include "game/foundation/Timer.h"
 #include "game/scenes/ServiceObjects.h"
 #include "game/scenes/UiRects.h"
 #include "game/startup/GameLoader.h"
@@ -55,8 +54,6 @@ void BuildGameLoader() {
   loader->MusicController = music;
   // The services start-up hands consent to, on the object that outlives the loader scene.
   ServiceObjects::AddMissing(loaderObject);
-  // The analytics service's ticker lives as long as the service.
-  loaderObject->AddComponent<Timer>();
 }
 
 Image* AddImage(const std::string& name, Transform* parent, const SpriteAtlas* atlas,

@@ -1,27 +1,29 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/events/Event.h"
+#include "engine/routine/Routine.h"
+#include "sdk/ads/AdInfo.h"
 
 namespace Analytics {
 
-// One event as it would leave the game: its name and its parameters.
-struct AnalyticsEvent {
-  std::string name;
-  nlohmann::ordered_json parameters;
-};
+class IAnalyticsProvider;
 
-// The one entry point for analytics events. No provider sends anything yet: each event is kept
-// in memory and logged, and the metrics provider is started at once for its readiness flag.
+// The one entry point for analytics events. Callers report game facts; once start-up allows it,
+// the service starts its four providers (attribution, metrics, app analytics, social app events)
+// and hands every fact to all of them in that order. It also keeps the device's connectivity,
+// probed every ten seconds, which the advertisement reports carry, and keeps only the strongest
+// outcome of one advertisement. A fact reported before the providers are in place reaches nobody.
 class AnalyticsService : public Component {
  public:
   static AnalyticsService* instance();
 
-  // Set by start-up once the consent flow has ended. Nothing reads them yet: no provider waits
-  // for consent so far.
+  // Set by start-up once the consent flow has ended; the providers start only after that, a
+  // second later when useDelay is set.
   bool canBeInited = false;
   bool useDelay = false;
 
@@ -34,15 +36,47 @@ class AnalyticsService : public Component {
                    int time, int spentLifes, int hintsCount, int errorsCount, int restart_count,
                    int extra_time_counts, int progress, int level_random);
   void LevelCompletedNumber(int levelCompletedNumber);
+  void TutorialStep(const std::string& stepName, int stepIndex);
+  void RateUs(const std::string& showReason, int rateResult);
+  void VideoAdsAvailable(const std::string& source, const std::string& adType,
+                         const std::string& result);
+  void VideoAdsStarted(const std::string& adType, const std::string& placement,
+                       const std::string& result);
+  // An advertisement's outcome: "canceled" (priority 1), "watched" (2) or "clicked" (3). Within
+  // half a second of the first one only a stronger outcome replaces it, and one event is sent.
+  void VideoAdsWatch(const std::string& source, const std::string& adType,
+                     const std::string& network, const std::string& result, int priority);
+  void Purchase(const std::string& adUnitId, const AdInfo& impressionData);
+  // The caller has already counted the area and the layer from 1.
+  void MetaUpgraded(int areaNumber, int layerNumber);
 
-  const std::vector<AnalyticsEvent>& Events() const { return _events; }
+  // The latest connectivity result.
+  bool IsInternet() const { return _isInternet; }
+  bool ProvidersStarted() const { return !_providers.empty(); }
 
   void Start() override;
 
  private:
-  void Record(std::string name, nlohmann::ordered_json parameters);
+  Routine StartProviders();
+  void StartInternetCheck();
+  Routine CheckInternetConnection();
+  Routine VideoAdsWatchWithDelay();
+  // Calls every provider in list order; one that throws is logged and the others still hear it.
+  void ForEachProvider(const char* operation, const std::function<void(IAnalyticsProvider&)>& call);
 
-  std::vector<AnalyticsEvent> _events;
+  struct Provider {
+    Ref<Component> component;
+    const char* name;
+  };
+  std::vector<Provider> _providers;
+  bool _isInternet = false;
+  RoutineHandle _internetCheck;
+  ScopedConnection _tickerConnection;
+
+  std::string _source, _adType, _network, _result;
+  int _priority = 0;
+  RoutineHandle _videoAdsWatchRoutine;
+
   static inline Ref<AnalyticsService> _instance;
 };
 

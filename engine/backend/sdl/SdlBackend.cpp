@@ -150,7 +150,7 @@ void SdlBackend::SetBackground(bool background) {
   if (background == background_) return;
   background_ = background;
   if (audio_) audio_->SetDevicePaused(background);
-  Engine::SetPaused(background);
+  Engine::SetInBackground(background);
 }
 
 double SdlBackend::NextFrameDelta() {

@@ -110,8 +110,9 @@ TEST_F(SdlInputTest, EscapeIsTheBackKey) {
 
 TEST_F(SdlInputTest, LosingFocusPausesTheGameAndLetsGoOfThePointer) {
   struct Listener : Component {
-    std::vector<bool> pauses;
+    std::vector<bool> pauses, focus;
     void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+    void OnApplicationFocus(bool hasFocus) override { focus.push_back(hasFocus); }
   };
   auto* listener = GameObject::Create("Listener")->AddComponent<Listener>();
   backend().InjectMouseButton({100, 100}, true);
@@ -124,6 +125,7 @@ TEST_F(SdlInputTest, LosingFocusPausesTheGameAndLetsGoOfThePointer) {
   engine.Step();
   EXPECT_FALSE(Engine::IsPaused());
   EXPECT_EQ(listener->pauses, (std::vector<bool>{true, false}));
+  EXPECT_EQ(listener->focus, (std::vector<bool>{false, true}));
 }
 
 TEST_F(SdlInputTest, ClosingTheWindowAsksTheLoopToStop) {

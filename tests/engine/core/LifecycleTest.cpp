@@ -24,6 +24,9 @@ class Recorder : public Component {
   void OnApplicationPause(bool paused) override {
     calls.push_back(tag_ + (paused ? ".Pause" : ".Resume"));
   }
+  void OnApplicationFocus(bool hasFocus) override {
+    calls.push_back(tag_ + (hasFocus ? ".Focus" : ".Blur"));
+  }
 
  private:
   std::string tag_;
@@ -147,8 +150,14 @@ TEST_F(LifecycleTest, PauseAndResumeReachActiveComponents) {
   off->SetActive(false);
   calls.clear();
   harness->Pause();
+  harness->Pause();
   harness->Resume();
-  EXPECT_EQ(calls, (Calls{"a.Pause", "a.Resume"}));
+  EXPECT_EQ(calls, (Calls{"a.Blur", "a.Pause", "a.Resume", "a.Focus"}))
+      << "the focus goes before the pause and comes back after the resume, each change once";
+  calls.clear();
+  harness->SetFocus(false);
+  harness->SetFocus(true);
+  EXPECT_EQ(calls, (Calls{"a.Blur", "a.Focus"})) << "a focus change alone does not pause";
 }
 
 TEST_F(LifecycleTest, UpdateFollowsCreationOrderAcrossObjects) {

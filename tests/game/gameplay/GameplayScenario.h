@@ -29,6 +29,11 @@
 #include "game/services/AnalyticsService.h"
 #include "game/windows/CompleteLevelWindow.h"
 #include "game/windows/WindowManager.h"
+#include "game/services/AdsManager.h"
+#include "sdk/ads/AdMediationSdk.h"
+#include "sdk/ads/AdPanel.h"
+#include "sdk/analytics/AnalyticsRecorder.h"
+#include "support/ShippedConfiguration.h"
 #include "support/TestPaths.h"
 
 // The real game scene on the headless engine, with the generated levels and a fresh "user.db".
@@ -48,7 +53,8 @@ class GameplayScenario : public ::testing::Test {
     if (!levelsFirst.empty()) options.resourceRoots.push_back(levelsFirst);
     options.resourceRoots.push_back(TestPaths::Generated() / "Resources");
     options.frameDelta = kFrame;
-    options.configuration = {{"content", {{"packsFolder", packsFolder.string()}}}};
+    options.configuration = ShippedConfiguration::Values();
+    options.configuration["content"] = {{"packsFolder", packsFolder.string()}};
     return options;
   }
 
@@ -77,6 +83,8 @@ class GameplayScenario : public ::testing::Test {
     }
     LevelTemplate::Register();
     GameScene::Build();
+    // As start-up does once consent is settled: the analytics providers start.
+    Analytics().canBeInited = true;
     harness->StepUntil([] { return GameController::Instance()->Level() != nullptr; }, 10);
   }
 
@@ -154,13 +162,39 @@ class GameplayScenario : public ::testing::Test {
   }
   static int SoundIndex() { return AudioSettings::Instance()->currentAudioSourceIndex(); }
 
-  // The recorded analytics events of one name.
-  static std::vector<Analytics::AnalyticsEvent> Events(const std::string& name) {
-    std::vector<Analytics::AnalyticsEvent> found;
-    for (const auto& e : Analytics().Events()) {
-      if (e.name == name) found.push_back(e);
-    }
-    return found;
+  // The events of one name that the analytics SDKs were handed, from every SDK.
+  static std::vector<AnalyticsRecorder::Call> Events(const std::string& name) {
+    return AnalyticsRecorder::Events(name);
+  }
+
+  // Steps until the ad SDK has started and loaded its rewarded and interstitial units.
+  bool WaitForAds() {
+    return harness->StepUntil(
+        [] {
+          return AdsManager::Instance()->IsRewardVideoReady() &&
+                 AdMediationSdk::IsInterstitialReady(AdsManager::InterstitialAdUnitId);
+        },
+        300);
+  }
+  // The full-screen advertisement on screen, or null.
+  static AdPanel* ShownAd() { return AdMediationSdk::ShownPanel(); }
+  // Waits out the advertisement's countdown, then taps its close button, as a player does.
+  void WatchAdToTheEnd() {
+    ASSERT_NE(ShownAd(), nullptr);
+    harness->StepSeconds(ShownAd()->secondsLeft() + kFrame);
+    CloseAd();
+  }
+  void CloseAd() {
+    ASSERT_NE(ShownAd(), nullptr);
+    ASSERT_TRUE(ShownAd()->closeButton()->activeInHierarchy());
+    harness->Tap(ShownAd()->closeButton());
+    harness->Step();
+  }
+  // The placements of one advertisement report, in order.
+  static std::vector<std::string> Placements(const std::string& event) {
+    std::vector<std::string> placements;
+    for (const auto& e : Events(event)) placements.push_back(e.parameters["placement"]);
+    return placements;
   }
 
   std::filesystem::path dataFolder;

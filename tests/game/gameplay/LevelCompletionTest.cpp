@@ -95,7 +95,11 @@ TEST_F(LevelCompletionTest, TheWindowOpensAfterItsDelayAndTheFinishedLevelGoesOn
       {2, 10, 2.75, false, false}, {10, 12, 2.75, false, false}, {15, 15, 3.25, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.position);
-    StartAt(c.position);
+    // Enough completed levels for the interstitial that follows the picture.
+    StartGame([&c](UserRecord& user) {
+      user.currentLevel = SafeInt(c.position);
+      user.levelCompleteCount = SafeInt(3);
+    });
     ASSERT_EQ(Level().totalDifferences, c.pairs);
     FindAllPairs();
     const double won = Time::TimeAsDouble();
@@ -113,9 +117,11 @@ TEST_F(LevelCompletionTest, TheWindowOpensAfterItsDelayAndTheFinishedLevelGoesOn
     EXPECT_NEAR(Time::TimeAsDouble() - won, c.windowDelay + 1.0, 1e-9);
     // The interstitial is asked for after the picture, then the buttons appear.
     ASSERT_TRUE(harness->StepUntil([] { return CompleteWindow().AreButtonsShown(); }, 400));
-    ASSERT_EQ(AdsManager::Instance()->Requests().size(), 1u);
-    EXPECT_EQ(AdsManager::Instance()->Requests()[0].source, "after_level");
-    EXPECT_FALSE(AdsManager::Instance()->Requests()[0].rewarded);
+    const auto started = Events("video_ads_started");
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].parameters["placement"], "after_level");
+    EXPECT_EQ(started[0].parameters["ad_type"], "interstitial");
+    EXPECT_NE(ShownAd(), nullptr);
     harness.reset();
   }
 }
@@ -149,10 +155,13 @@ TEST_F(LevelCompletionTest, AWonLevelsRecordsReachTheUserDatabase) {
 TEST_F(LevelCompletionTest, AMilestoneIsReportedOnceAfterTheWinReport) {
   StartAt(10);
   FindAllPairs();
-  const auto& events = Analytics().Events();
-  ASSERT_GE(events.size(), 2u);
-  EXPECT_EQ(events[events.size() - 2].name, "level_finish");
-  EXPECT_EQ(events.back().name, "level_10_achieved");
+  const auto finishes = Events("level_finish");
+  const auto milestones = Events("level_10_achieved");
+  ASSERT_EQ(finishes.size(), 1u);
+  ASSERT_EQ(milestones.size(), 1u);
+  EXPECT_LT(finishes[0].sequence, milestones[0].sequence);
+  EXPECT_EQ(milestones[0].sdk, "appsflyer");
+  EXPECT_TRUE(milestones[0].parameters.empty());
   EXPECT_TRUE(UserDBManager::userCompletedLevelNumberTable->GeIsCompletedOfLevelNumber(10));
 
   // The same position won again (its number is stored as completed) reports nothing more.

@@ -79,15 +79,14 @@ TEST_F(LevelHintTest, PaidHintSpendsSavesAndCirclesAnOpenPairOnBothSides) {
 
 TEST_F(LevelHintTest, WithNoHintLeftTheRewardedAdPaysForIt) {
   StartWithHints(3, 0);
-  AdMediationSdk::SetRewardedAdReady(true);
+  ASSERT_TRUE(WaitForAds());
   PressHint();
-  const auto& requests = AdsManager::Instance()->Requests();
-  ASSERT_FALSE(requests.empty());
-  EXPECT_TRUE(requests.back().rewarded);
-  EXPECT_EQ(requests.back().source, "activate_hint_for_ad");
+  EXPECT_EQ(Placements("video_ads_started"), std::vector<std::string>{"activate_hint_for_ad"});
+  ASSERT_NE(ShownAd(), nullptr);
+  EXPECT_TRUE(ShownAd()->rewarded());
   harness->Step(5);
   EXPECT_FALSE(Hint().IsHintActive());
-  AdMediationSdk::FinishRewardedAd(true);
+  WatchAdToTheEnd();
   EXPECT_TRUE(WaitForHint());
   EXPECT_EQ(User().hintsCount.GetValue(), 0);
 }

@@ -22,20 +22,18 @@ TEST_F(TimesUpWindowTest, TheLastLifeLostOpensTheWindowOverTheLevelWithMultiTouc
 
 TEST_F(TimesUpWindowTest, TheRewardGivesALifeBackClosesTheWindowAndPlayGoesOn) {
   StartAt(2);
+  ASSERT_TRUE(WaitForAds());
   LoseAllLives();
-  AdMediationSdk::SetRewardedAdReady(true);
   PressReward();
 
-  const auto& requests = AdsManager::Instance()->Requests();
-  ASSERT_FALSE(requests.empty());
-  EXPECT_TRUE(requests.back().rewarded);
-  EXPECT_EQ(requests.back().source, "add_time_60");
-  ASSERT_TRUE(AdMediationSdk::IsRewardedAdShowing());
+  EXPECT_EQ(Placements("video_ads_started"), std::vector<std::string>{"add_time_60"});
+  ASSERT_NE(ShownAd(), nullptr);
+  EXPECT_TRUE(ShownAd()->rewarded());
   // Until the reward arrives the window stays, and so does the lost state.
   harness->Step(3);
   EXPECT_TRUE(IsCurrent(TimesUp()));
 
-  AdMediationSdk::FinishRewardedAd(true);
+  WatchAdToTheEnd();
   EXPECT_EQ(LivesLeft(), 1);
   EXPECT_TRUE(IsCurrent(Window()));
   EXPECT_FALSE(TimesUp().gameObject()->activeSelf());
@@ -50,24 +48,27 @@ TEST_F(TimesUpWindowTest, TheRewardGivesALifeBackClosesTheWindowAndPlayGoesOn) {
 
 TEST_F(TimesUpWindowTest, AnAdClosedWithoutItsRewardLeavesTheWindowOpen) {
   StartAt(2);
+  ASSERT_TRUE(WaitForAds());
   LoseAllLives();
-  AdMediationSdk::SetRewardedAdReady(true);
   PressReward();
-  AdMediationSdk::FinishRewardedAd(false);
+  harness->Step(2);
+  CloseAd();
+  harness->Step(2);
 
   EXPECT_TRUE(IsCurrent(TimesUp()));
   EXPECT_EQ(LivesLeft(), 0);
 }
 
 TEST_F(TimesUpWindowTest, WithNoAdReadyThePopupShowsAndTheWindowStays) {
+  AdMediationSdk::Scripted().rewarded.fills = false;
   StartAt(2);
   LoseAllLives();
-  AdMediationSdk::SetRewardedAdReady(false);
   PressReward();
 
   EXPECT_TRUE(AdNotReadyPopup()->activeInHierarchy());
   EXPECT_TRUE(IsCurrent(TimesUp()));
-  EXPECT_EQ(AdMediationSdk::RewardedAdShowCount(), 0);
+  EXPECT_EQ(ShownAd(), nullptr);
+  EXPECT_TRUE(Events("video_ads_available").empty()) << "a rewarded ad not ready sends nothing";
   // Drawn above the window that asked, whose buttons it covers.
   const Transform* host = FindObjectOfType<AdsNotReadyWidget>()->transform();
   EXPECT_EQ(host->GetSiblingIndex(), host->parent()->childCount() - 1);
@@ -91,10 +92,14 @@ TEST_F(TimesUpWindowTest, TheNextWindowShownHidesThePopup) {
 }
 
 TEST_F(TimesUpWindowTest, TheRestartButtonWaitsForItsDelayAndFadeThenReloadsTheLevel) {
-  StartAt(2);
+  // Enough completed levels for the interstitial after a restart.
+  StartGame([](UserRecord& user) {
+    user.currentLevel = SafeInt(2);
+    user.levelCompleteCount = SafeInt(3);
+  });
+  ASSERT_TRUE(WaitForAds());
   LoseAllLives();
   DifferencesLevel* lost = Controller().Level();
-  const size_t requestsBefore = AdsManager::Instance()->Requests().size();
 
   EXPECT_EQ(TimesUp().restartTxt->color.a, 0);
   EXPECT_FALSE(TimesUp().restartBtn->interactable);
@@ -113,10 +118,9 @@ TEST_F(TimesUpWindowTest, TheRestartButtonWaitsForItsDelayAndFadeThenReloadsTheL
   EXPECT_TRUE(IsCurrent(Window()));
   EXPECT_EQ(LivesLeft(), 3);
   EXPECT_EQ(Events("level_finish").back().parameters["result"], "lose");
-  const auto& requests = AdsManager::Instance()->Requests();
-  ASSERT_EQ(requests.size(), requestsBefore + 1);
-  EXPECT_FALSE(requests.back().rewarded);
-  EXPECT_EQ(requests.back().source, "restart_level");
+  EXPECT_EQ(Placements("video_ads_started"), std::vector<std::string>{"restart_level"});
+  ASSERT_NE(ShownAd(), nullptr);
+  EXPECT_FALSE(ShownAd()->rewarded());
 }
 
 TEST_F(TimesUpWindowTest, TapsUnderTheOpenWindowDoNotReachTheLevel) {
