@@ -16,10 +16,14 @@
 #include "game/gameplay/GameWindow.h"
 #include "game/gameplay/LevelsWillSoon.h"
 #include "game/persistence/UserDBManager.h"
+#include "game/services/YandexMetricaProvider.h"
 #include "game/services/consent/GDPRWindowController.h"
 #include "game/windows/CompleteLevelWindow.h"
 #include "game/windows/MenuWindow.h"
+#include "game/windows/RateUsWindow.h"
 #include "game/windows/WindowManager.h"
+#include "sdk/ads/AdMediationSdk.h"
+#include "sdk/ads/AdPanel.h"
 #include "sdk/consent/CmpFirstLayer.h"
 
 namespace {
@@ -48,6 +52,8 @@ bool LevelOrModalUp() {
 
 bool LevelModalOrMenuUp() { return LevelOrModalUp() || MenuUp(); }
 
+bool AnalyticsReady() { return YandexMetricaProvider::Activated; }
+
 bool LevelInPlay() {
   auto* controller = GameController::Instance();
   return controller && controller->IsInGame() && controller->Level();
@@ -56,6 +62,11 @@ bool LevelInPlay() {
 bool ButtonsShown() {
   auto* window = WindowManager::GetWindowInstance<CompleteLevelWindow>();
   return window && window->AreButtonsShown();
+}
+
+RateUsWindow* RateUsUp() {
+  auto* window = WindowManager::GetWindowInstance<RateUsWindow>();
+  return window && window->gameObject()->activeInHierarchy() ? window : nullptr;
 }
 }  // namespace
 
@@ -88,6 +99,25 @@ int Autoplay::StartUp(int maxFrames) {
   return GameSceneActive() ? maxFrames : -1;
 }
 
+bool Autoplay::FinishWin(int position) {
+  const double end = Time::TimeAsDouble() + 60;
+  while (!ButtonsShown() || RateUsUp() || AdMediationSdk::ShownPanel()) {
+    if (Time::TimeAsDouble() >= end) return false;
+    if (RateUsWindow* rateUs = RateUsUp()) {
+      // Not now: the last of the window's buttons, after the stars and the rate button.
+      std::printf("Rate-us offered after level %d: not now\n", position);
+      Tap(rateUs->GetComponentsInChildren<Button>().back()->gameObject());
+    } else if (AdPanel* ad = AdMediationSdk::ShownPanel();
+               ad && ad->closeButton()->activeInHierarchy()) {
+      std::printf("Interstitial shown after level %d, closed when its countdown ended\n", position);
+      Tap(ad->closeButton());
+    } else {
+      Engine::Step();
+    }
+  }
+  return true;
+}
+
 void Autoplay::Tap(float x, float y) {
   InputEvent touch;
   touch.position = {x, y};
@@ -104,6 +134,9 @@ int Autoplay::Play(int levels) {
     std::fprintf(stderr, "autoplay: start-up did not reach the game scene\n");
     return 1;
   }
+  // A player takes a moment before the first tap; by then the analytics services have started
+  // (they wait a second after consent), so the first level's reports are not lost.
+  StepUntil(&AnalyticsReady, 10);
   for (int played = 1; played <= levels; ++played) {
     // Once the menu tutorial has begun, a start opens the menu: press its play button.
     if (StepUntil(&LevelModalOrMenuUp, 10)) {
@@ -135,7 +168,7 @@ int Autoplay::Play(int levels) {
           static_cast<RectTransform*>(trigger->transform())->ScreenRect().center();
       Tap(centre.x, centre.y);
     }
-    if (!StepUntil(&ButtonsShown, 30)) {
+    if (!FinishWin(position)) {
       std::fprintf(stderr, "autoplay: %s was not won\n", name.c_str());
       return 1;
     }

@@ -5,9 +5,9 @@ class HeadlessBackend;
 
 // A bot that plays levels of the real game scene on the headless backend: it starts the game as
 // the app does, accepts the consent screens of a first start by tapping them, waits for the game
-// scene, taps one side of every difference of each level through scripted touches, and continues
-// from the level-complete window. The player's data stays in the data folder, as after a real
-// session.
+// scene, taps one side of every difference of each level through scripted touches, answers the
+// rating offer and the advertisements that follow a win, and continues from the level-complete
+// window. The player's data stays in the data folder, as after a real session.
 class Autoplay {
  public:
   explicit Autoplay(HeadlessBackend& backend) : backend_(backend) {}
@@ -21,6 +21,9 @@ class Autoplay {
  private:
   // Steps until the predicate holds, at most `seconds` of game time; true when it held.
   bool StepUntil(bool (*predicate)(), double seconds);
+  // After a win: declines the rating when it is offered and closes an interstitial once its
+  // countdown has run, as a player does, until the level-complete window offers its buttons.
+  bool FinishWin(int position);
   void Tap(float x, float y);
   void Tap(const GameObject* object);
 

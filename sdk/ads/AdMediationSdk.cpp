@@ -114,11 +114,11 @@ AdInfo InfoOf(const std::string& adUnitId, Kind kind, const std::string& placeme
   return AdInfo{adUnitId, FormatText(kind), script.networkName, placement, script.revenue};
 }
 
-// A unit is of the format it was first used with.
+// A unit is of the format it is loaded or shown as; extra parameters may come before that.
 Unit& UnitOf(const std::string& adUnitId, Kind kind) {
-  auto [it, added] = S().units.try_emplace(adUnitId);
-  if (added) it->second.kind = kind;
-  return it->second;
+  Unit& unit = S().units[adUnitId];
+  unit.kind = kind;
+  return unit;
 }
 
 const Unit* FindUnit(const std::string& adUnitId) {

@@ -86,6 +86,7 @@ class GameplayScenario : public ::testing::Test {
     // As start-up does once consent is settled: the analytics providers start.
     Analytics().canBeInited = true;
     harness->StepUntil([] { return GameController::Instance()->Level() != nullptr; }, 10);
+    harness->StepUntil([] { return Analytics().ProvidersStarted(); }, 10);
   }
 
   // Starts at a position of the level order.

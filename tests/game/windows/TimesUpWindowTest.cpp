@@ -83,6 +83,7 @@ TEST_F(TimesUpWindowTest, WithNoAdReadyThePopupShowsAndTheWindowStays) {
 }
 
 TEST_F(TimesUpWindowTest, TheNextWindowShownHidesThePopup) {
+  AdMediationSdk::Scripted().rewarded.fills = false;
   StartAt(2);
   LoseAllLives();
   PressReward();
