@@ -308,7 +308,8 @@ void AdMediationSdk::CreateBanner(const std::string& adUnitId, BannerPosition /*
   Unit& unit = UnitOf(adUnitId, Kind::Banner);
   if (!unit.strip) {
     unit.strip = BannerStrip::Create(IsTablet());
-    unit.strip->gameObject()->SetActive(false);
+    // The game may have asked to show it before it was created.
+    unit.strip->gameObject()->SetActive(unit.bannerShown);
   }
   Load(adUnitId, Kind::Banner);
 }

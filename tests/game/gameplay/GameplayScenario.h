@@ -61,6 +61,7 @@ class GameplayScenario : public ::testing::Test {
   // Loads the player's data, lets the test change the record, then builds the game scene and
   // steps until its first level is in play (or the scene settles without one).
   void StartGame(const std::function<void(UserRecord&)>& setUp = {}) {
+    harness.reset();
     dataFolder = TestPaths::FreshDir("gameplay");
     LaunchGame([setUp](UserRecord& user) {
       user.isSound = true;
