@@ -244,7 +244,6 @@ void BannerImpression(const std::string& adUnitId, int run) {
   Unit& unit = it->second;
   if (!unit.bannerShown || unit.bannerRun != run || unit.state != UnitState::Ready) return;
   ++unit.impressions;
-  if (unit.strip) unit.strip->ShowImpression(ScriptOf(Kind::Banner).networkName, unit.impressions);
   Impression(adUnitId, Kind::Banner, "");
   MainThreadQueue::Post(RefreshSeconds(adUnitId), [adUnitId, run] { BannerImpression(adUnitId, run); });
 }

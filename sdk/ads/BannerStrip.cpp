@@ -24,14 +24,7 @@ BannerStrip* BannerStrip::Create(bool tablet) {
   auto* back = rect->gameObject()->AddComponent<Image>();
   back->color = kStrip;
   back->raycastTarget = false;
-  strip->_label = AdOverlay::Label("Banner Text", rect, {0, 0}, {size.x - 40, size.y - 16},
-                                   size.y * 0.42f, kInk);
+  AdOverlay::Label("Banner Text", rect, {0, 0}, {size.x - 40, size.y - 16}, size.y * 0.42f, kInk)
+      ->SetText("Ad \xC2\xB7 Brightwater Puzzles");
   return strip;
-}
-
-void BannerStrip::ShowImpression(const std::string& networkName, int impression) {
-  if (_label) {
-    _label->SetText("Ad \xC2\xB7 Brightwater Puzzles \xC2\xB7 " + networkName + " #" +
-                    std::to_string(impression));
-  }
 }
