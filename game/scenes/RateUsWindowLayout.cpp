@@ -4,13 +4,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/foundation/ScalingByCurve.h"
-#include "game/foundation/ScalingStarter.h"
 #include "game/scenes/ModalLayout.h"
 #include "game/scenes/UiRects.h"
 #include "game/windows/RateUsWindow.h"
-
-using Moravine::Animations::ScalingByCurve;
 
 namespace {
 constexpr int kStarCount = 5;
@@ -58,10 +54,6 @@ RateUsWindow* RateUsWindowLayout::Build(Transform* canvas) {
     if (ref) ref->OnExitClick();
   });
 
-  auto* popIn = object->AddComponent<ScalingByCurve>();
-  popIn->curve = AnimationCurve{{0, 0.6f}, {0.18f, 1.06f}, {0.3f, 1}};
-  auto* starter = object->AddComponent<ScalingStarter>();
-  starter->scalingAnimation = popIn;
-  starter->target = panel;
+  ModalLayout::PopInAndShrink(object, panel);
   return window;
 }
