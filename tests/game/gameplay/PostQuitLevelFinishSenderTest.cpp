@@ -41,7 +41,7 @@ TEST_F(PostQuitLevelFinishSenderTest, APauseInALevelThenANewStartSendsGameClosed
   EXPECT_TRUE(Marked());
 
   // The app is closed in the background; the next start prepares the same level and reports it.
-  OpenGame();
+  LaunchGame();
   ASSERT_TRUE(harness->StepUntil([] { return !Events("level_finish").empty(); }, 60));
   harness->StepSeconds(1);
   const auto closed = Closed();
@@ -58,7 +58,7 @@ TEST_F(PostQuitLevelFinishSenderTest, APauseInALevelThenANewStartSendsGameClosed
   EXPECT_FALSE(Marked());
 
   // And only once: the start after that has nothing to report.
-  OpenGame();
+  LaunchGame();
   harness->StepSeconds(2);
   EXPECT_TRUE(Closed().empty());
 }
@@ -77,7 +77,7 @@ TEST_F(PostQuitLevelFinishSenderTest, APauseOnTheLevelCompleteWindowOrInTheMenuS
   harness->Pause();
   EXPECT_FALSE(Marked());
   harness->Resume();
-  OpenGame();
+  LaunchGame();
   harness->StepSeconds(2);
   EXPECT_TRUE(Closed().empty());
 }

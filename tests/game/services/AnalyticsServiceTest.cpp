@@ -265,7 +265,7 @@ TEST_F(AnalyticsProvidersTest, ARevenueBatchOf19SurvivesARestartAndThe20thSendsT
   for (int i = 0; i < 19; ++i) Analytics().Purchase("unit", Impression("REWARDED", 0.0275));
   Analytics().Purchase("unit", Impression("BANNER", 5));
   EXPECT_TRUE(AnalyticsRecorder::Events("fb_mobile_purchase").empty());
-  OpenGame();
+  LaunchGame();
   EXPECT_EQ(PlayerPrefs::GetInt(FacebookProvider::AmountOfAdsKey), 19);
   Analytics().Purchase("unit", Impression("INTER", 0.0275, "Last Network"));
   const auto sent = AnalyticsRecorder::Events("fb_mobile_purchase");
@@ -293,7 +293,7 @@ TEST_F(AnalyticsProvidersTest, ABatchSumIsRoundedHalfToEvenAndNeverBelowACent) {
       PlayerPrefs::Save();
       harness.reset();
     }
-    OpenGame();
+    LaunchGame();
     Analytics().Purchase("unit", Impression("REWARDED", c.last));
     const auto sent = AnalyticsRecorder::Events("fb_mobile_purchase");
     ASSERT_EQ(sent.size(), 1u);
