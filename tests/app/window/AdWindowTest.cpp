@@ -26,33 +26,19 @@
 #include "sdk/ads/AdMediationSdk.h"
 #include "sdk/ads/AdPanel.h"
 #include "sdk/analytics/AnalyticsRecorder.h"
-#include "support/SdlEngine.h"
+#include "app/window/GameInWindow.h"
 #include "support/ShippedConfiguration.h"
 #include "support/TestPaths.h"
-#include "support/XvfbDisplay.h"
 
 namespace {
 constexpr int kFrames = 60 * 30;
-constexpr int kSettleFrames = 40;
 
-class AdWindowTest : public ::testing::Test {
+class AdWindowTest : public GameInWindow {
  protected:
-  static SdlBackend::Options WindowOptions() {
-    SdlBackend::Options options = SdlEngine::Offscreen();
-    options.output = SdlBackend::Options::Output::Window;
-    return options;
+  bool StepUntil(const std::function<bool()>& done) { return GameInWindow::StepUntil(done, kFrames); }
+  void Click(const GameObject* object) {
+    engine.Click(static_cast<const RectTransform*>(object->transform())->ScreenRect().center());
   }
-  bool StepUntil(const std::function<bool()>& done, int maxFrames = kFrames) {
-    for (int frame = 0; frame < maxFrames && !done(); ++frame) engine.Step();
-    return done();
-  }
-  void Shoot(const std::string& name) {
-    engine.Shoot(TestPaths::BinaryDir() / "test-artifacts" / "app_window" / name);
-  }
-  static Vector2 CentreOf(const GameObject* object) {
-    return static_cast<const RectTransform*>(object->transform())->ScreenRect().center();
-  }
-  void Click(const GameObject* object) { engine.Click(CentreOf(object)); }
 
   static TimesUpWindow& TimesUp() { return *WindowManager::GetWindowInstance<TimesUpWindow>(); }
   static bool TimesUpOpen() { return WindowManager::CurrentWindow() == &TimesUp(); }
@@ -99,11 +85,6 @@ class AdWindowTest : public ::testing::Test {
     engine.Step(2);
     EXPECT_EQ(AdMediationSdk::ShownPanel(), nullptr);
   }
-
-  XvfbDisplay display;
-  std::unique_ptr<SdlEngine> window =
-      display.ready() ? std::make_unique<SdlEngine>(WindowOptions()) : nullptr;
-  SdlEngine& engine = *window;
 };
 
 TEST_F(AdWindowTest, ALostLevelShowsTheRewardedAdThenItsRestartTheInterstitial) {
@@ -117,18 +98,19 @@ TEST_F(AdWindowTest, ALostLevelShowsTheRewardedAdThenItsRestartTheInterstitial) 
   StartGame();
   // A player past the first levels and the tutorial: the restart is followed by an
   // interstitial, and the banner shows under the level.
-  ASSERT_TRUE(StepUntil([] { return UserDBManager::WasInited(); }));
+  ASSERT_TRUE(StepPastConsentUntil([] { return UserDBManager::WasInited(); }, kFrames));
   UserRecord& user = UserDBManager::user->Current();
   user.currentLevel = SafeInt(4);
   user.levelCompleteCount = SafeInt(3);
   user.isTutorialComplete = true;
   user.Save();
-  ASSERT_TRUE(StepUntil([] {
-    auto* controller = GameController::Instance();
-    return controller && controller->IsInGame() && controller->Level() &&
-           AdsManager::Instance()->IsRewardVideoReady() &&
-           AdMediationSdk::IsInterstitialReady(AdsManager::InterstitialAdUnitId);
-  })) << "no level, or no advertisements loaded";
+  ASSERT_TRUE(StepPastConsentUntil(
+      [] {
+        return LevelInPlay() && AdsManager::Instance()->IsRewardVideoReady() &&
+               AdMediationSdk::IsInterstitialReady(AdsManager::InterstitialAdUnitId);
+      },
+      kFrames))
+      << "no level, or no advertisements loaded";
   engine.Step(kSettleFrames);
 
   LoseTheLevel();

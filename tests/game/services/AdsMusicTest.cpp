@@ -10,6 +10,7 @@
 #include "game/startup/GameLoader.h"
 #include "sdk/ads/AdMediationSdk.h"
 #include "sdk/ads/AdPanel.h"
+#include "support/ConsentAnswers.h"
 #include "support/ShippedConfiguration.h"
 #include "support/TestPaths.h"
 
@@ -29,7 +30,8 @@ class AdsMusicTest : public ::testing::Test {
     harness = std::make_unique<Harness>(options);
     BuildScenes::Register();
     GameLoader::OnBeforeSceneLoadRuntimeMethod();
-    ASSERT_TRUE(harness->StepUntil(
+    ASSERT_TRUE(ConsentAnswers::StepUntil(
+        *harness,
         [] {
           auto* controller = GameController::Instance();
           return controller && controller->Level() && AdsManager::Instance()->IsRewardVideoReady() &&

@@ -33,6 +33,8 @@ class LevelsWillSoonTest : public WindowsScenario {
     Button* continueButton = CompleteWindow().components.continueButton.get();
     ASSERT_TRUE(harness->StepUntil(
         [&] { return CompleteWindow().AreButtonsShown() && continueButton->interactable; }, 1000));
+    // A player this far on gets the interstitial after the win: it is watched and closed first.
+    if (ShownAd()) WatchAdToTheEnd();
     Press(continueButton);
   }
 
