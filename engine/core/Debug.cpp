@@ -23,7 +23,9 @@ constexpr size_t kMaxCaptured = 100000;
 void Write(LogType type, const std::string& message) {
   const std::lock_guard<std::mutex> guard(Lock());
   if (Echo()) {
-    const char* prefix = type == LogType::Error ? "[error] " : type == LogType::Warning ? "[warning] " : "";
+    const char* prefix = type == LogType::Error     ? "[error] "
+                         : type == LogType::Warning ? "[warning] "
+                                                    : "";
     std::fprintf(stderr, "%s%s\n", prefix, message.c_str());
   }
   auto& sink = Sink();

@@ -135,5 +135,6 @@ void GameScene::Build() {
   controllerObject->AddComponent<BannerActivator>()->gameController = controller;
 
   auto* windowManager = GameObject::Create("WindowManager")->AddComponent<WindowManager>();
-  windowManager->windows = {gameWindow, complete, timesUp, quit, menu, rateUs, settings, terms, loading};
+  windowManager->windows = {gameWindow, complete, timesUp, quit,   menu,
+                            rateUs,     settings, terms,   loading};
 }

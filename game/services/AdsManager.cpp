@@ -38,8 +38,8 @@ void AdsManager::Start() {
   InterstitialDelay = Parametres().interstitialDelay;
   _lastInterstitialTime = DateTime::Now().AddSeconds(-InterstitialDelay);
   const Ref<AdsManager> self(this);
-  _connections.emplace_back(AdMediationSdk::OnSdkInitializedEvent.Subscribe(
-      [self](AdMediationSdk::SdkConfiguration) {
+  _connections.emplace_back(
+      AdMediationSdk::OnSdkInitializedEvent.Subscribe([self](AdMediationSdk::SdkConfiguration) {
         if (self) self->OnSdkInitialized();
       }));
   AdMediationSdk::SetSdkKey(Configuration::GetString(SdkKeySetting));
@@ -139,9 +139,8 @@ void AdsManager::InitBanner() {
 
 namespace {
 // The bid, or why there is none, goes to the mediation SDK with the ad unit; then `then` runs.
-std::shared_ptr<HeaderBiddingSdk::AdRequest> BidRequest(HeaderBiddingSdk::Format format,
-                                                        int width, int height,
-                                                        const std::string& slotId,
+std::shared_ptr<HeaderBiddingSdk::AdRequest> BidRequest(HeaderBiddingSdk::Format format, int width,
+                                                        int height, const std::string& slotId,
                                                         const std::string& adUnitId,
                                                         std::function<void()> then) {
   auto request = std::make_shared<HeaderBiddingSdk::AdRequest>(format, width, height, slotId);
@@ -193,14 +192,13 @@ void AdsManager::RequestRewardedVideo() {
 void AdsManager::RequestBanner() {
   const bool tablet = AdMediationSdk::IsTablet();
   const Ref<AdsManager> self(this);
-  bannerAdRequest = BidRequest(HeaderBiddingSdk::Format::Banner,
-                               tablet ? kTabletBannerWidth : kPhoneBannerWidth,
-                               tablet ? kTabletBannerHeight : kPhoneBannerHeight, BannerSlotId,
-                               BannerAdUnitId, [self] {
-                                 if (!self) return;
-                                 self->bannerAdRequest.reset();
-                                 self->CreateBanner();
-                               });
+  bannerAdRequest = BidRequest(
+      HeaderBiddingSdk::Format::Banner, tablet ? kTabletBannerWidth : kPhoneBannerWidth,
+      tablet ? kTabletBannerHeight : kPhoneBannerHeight, BannerSlotId, BannerAdUnitId, [self] {
+        if (!self) return;
+        self->bannerAdRequest.reset();
+        self->CreateBanner();
+      });
 }
 
 void AdsManager::CreateBanner() {
@@ -243,7 +241,8 @@ bool AdsManager::ShowVideo(bool rewarded, const std::string& source,
     AdMediationSdk::ShowRewardedAd(RewardedAdUnitId);
     return true;
   }
-  const int completed = UserDBManager::user ? UserDBManager::user->Current().levelCompleteCount.GetValue() : 0;
+  const int completed =
+      UserDBManager::user ? UserDBManager::user->Current().levelCompleteCount.GetValue() : 0;
   if ((!InterstitialTimeGatePasses() && !ignoreTimeout) ||
       completed < Parametres().interstitialAppearsLevel) {
     return true;
@@ -266,8 +265,7 @@ bool AdsManager::ShowVideo(bool rewarded, const std::string& source,
   return true;
 }
 
-void AdsManager::Report(const char* adType, const AdInfo& info, const char* result,
-                        int priority) {
+void AdsManager::Report(const char* adType, const AdInfo& info, const char* result, int priority) {
   if (auto* analytics = AnalyticsOrNull()) {
     analytics->VideoAdsWatch(_source, adType, info.networkName, result, priority);
   }

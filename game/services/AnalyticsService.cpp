@@ -84,11 +84,10 @@ Routine AnalyticsService::CheckInternetConnection() {
   }
 }
 
-void AnalyticsService::LevelStart(int levelNumber, int levelID, int level_count,
-                                  int restart_count, int extra_time_counts, int level_random) {
+void AnalyticsService::LevelStart(int levelNumber, int levelID, int level_count, int restart_count,
+                                  int extra_time_counts, int level_random) {
   ForEachProvider("LevelStart", [&](IAnalyticsProvider& p) {
-    p.LevelStart(levelNumber, levelID, level_count, restart_count, extra_time_counts,
-                 level_random);
+    p.LevelStart(levelNumber, levelID, level_count, restart_count, extra_time_counts, level_random);
   });
 }
 
@@ -108,7 +107,8 @@ void AnalyticsService::LevelCompletedNumber(int levelCompletedNumber) {
 }
 
 void AnalyticsService::TutorialStep(const std::string& stepName, int stepIndex) {
-  ForEachProvider("TutorialStep", [&](IAnalyticsProvider& p) { p.TutorialStep(stepName, stepIndex); });
+  ForEachProvider("TutorialStep",
+                  [&](IAnalyticsProvider& p) { p.TutorialStep(stepName, stepIndex); });
 }
 
 void AnalyticsService::RateUs(const std::string& showReason, int rateResult) {

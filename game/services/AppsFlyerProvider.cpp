@@ -73,7 +73,7 @@ void AppsFlyerProvider::Purchase(const std::string& adUnitId, const AdInfo& impr
       {"placement", impressionData.placement},
       {"ecpm_payload", "encrypt"},
       {"af_quantity", "1"}};
-  AttributionSdk::LogAdRevenue({impressionData.networkName, AdMediationSdk::PlatformSdkName, "USD",
-                                impressionData.revenue},
-                               additional);
+  AttributionSdk::LogAdRevenue(
+      {impressionData.networkName, AdMediationSdk::PlatformSdkName, "USD", impressionData.revenue},
+      additional);
 }

@@ -1,7 +1,6 @@
 #include "game/services/FacebookProvider.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"

@@ -1,7 +1,6 @@
 #include "game/services/FireBaseProvider.h"
 
 #include <atomic>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"

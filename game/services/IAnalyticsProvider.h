@@ -44,10 +44,9 @@ class AnalyticsProviderBase : public IAnalyticsProvider {
   void RateUs(const std::string&, int) override {}
   void VideoAdsAvailable(const std::string&, const std::string&, const std::string&,
                          bool) override {}
-  void VideoAdsStarted(const std::string&, const std::string&, const std::string&,
-                       bool) override {}
-  void VideoAdsWatch(const std::string&, const std::string&, const std::string&,
-                     const std::string&, bool) override {}
+  void VideoAdsStarted(const std::string&, const std::string&, const std::string&, bool) override {}
+  void VideoAdsWatch(const std::string&, const std::string&, const std::string&, const std::string&,
+                     bool) override {}
   void Purchase(const std::string&, const AdInfo&) override {}
   void MetaUpgraded(const std::string&, const std::string&) override {}
 };

@@ -55,8 +55,7 @@ void YandexMetricaProvider::LevelStart(int levelNumber, int levelID, int level_c
 void YandexMetricaProvider::LevelFinish(int levelNumber, int levelID, int level_count,
                                         const std::string& result, int time, int spentLifes,
                                         int hintsCount, int errorsCount, int restart_count,
-                                        int extra_time_counts, int progress,
-                                        int /*level_random*/) {
+                                        int extra_time_counts, int progress, int /*level_random*/) {
   Parameters parameters = DefaultParameters();
   parameters["level_number"] = levelNumber;
   parameters["level_id"] = levelID;
@@ -97,8 +96,7 @@ void YandexMetricaProvider::VideoAdsAvailable(const std::string& source, const s
   MetricsSdk::ReportEvent("video_ads_available", parameters);
 }
 
-void YandexMetricaProvider::VideoAdsStarted(const std::string& adType,
-                                            const std::string& placement,
+void YandexMetricaProvider::VideoAdsStarted(const std::string& adType, const std::string& placement,
                                             const std::string& result, bool connection) {
   Parameters parameters = DefaultParameters();
   parameters["placement"] = placement;

@@ -83,5 +83,6 @@ void RateUsWindow::OnExitClick() {
 
 Routine RateUsWindow::OpenStorePage(int rate) {
   co_await WaitFrame{};
-  if (rate >= kLeastRateForStore) Application::OpenURL(Format(StoreLinkFormat, Application::identifier()));
+  if (rate >= kLeastRateForStore)
+    Application::OpenURL(Format(StoreLinkFormat, Application::identifier()));
 }

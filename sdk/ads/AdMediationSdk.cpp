@@ -200,9 +200,8 @@ void Show(const std::string& adUnitId, Kind kind, const std::string& placement) 
   viewing.networkName = script.networkName;
   viewing.seconds = script.viewSeconds;
   viewing.onClick = [adUnitId, kind, info] {
-    MainThreadQueue::Post(0, [adUnitId, kind, info] {
-      EventsOf(kind).OnAdClickedEvent.Invoke(adUnitId, info);
-    });
+    MainThreadQueue::Post(
+        0, [adUnitId, kind, info] { EventsOf(kind).OnAdClickedEvent.Invoke(adUnitId, info); });
   };
   if (kind == Kind::Rewarded) {
     viewing.onCountdownEnd = [adUnitId, info, rewardReports] {
@@ -216,9 +215,8 @@ void Show(const std::string& adUnitId, Kind kind, const std::string& placement) 
   viewing.onClose = [adUnitId, kind, info] {
     const auto it = S().units.find(adUnitId);
     if (it != S().units.end()) it->second.state = UnitState::Idle;
-    MainThreadQueue::Post(0, [adUnitId, kind, info] {
-      EventsOf(kind).OnAdHiddenEvent.Invoke(adUnitId, info);
-    });
+    MainThreadQueue::Post(
+        0, [adUnitId, kind, info] { EventsOf(kind).OnAdHiddenEvent.Invoke(adUnitId, info); });
   };
   AdPanel::Open(std::move(viewing));
   MainThreadQueue::Post(0, [adUnitId, kind, info] {
@@ -245,7 +243,8 @@ void BannerImpression(const std::string& adUnitId, int run) {
   if (!unit.bannerShown || unit.bannerRun != run || unit.state != UnitState::Ready) return;
   ++unit.impressions;
   Impression(adUnitId, Kind::Banner, "");
-  MainThreadQueue::Post(RefreshSeconds(adUnitId), [adUnitId, run] { BannerImpression(adUnitId, run); });
+  MainThreadQueue::Post(RefreshSeconds(adUnitId),
+                        [adUnitId, run] { BannerImpression(adUnitId, run); });
 }
 
 void StartBannerRun(const std::string& adUnitId) {

@@ -27,8 +27,8 @@ Ref<AdPanel>& Shown() {
 
 AdPanel* AdPanel::Open(Viewing viewing) {
   if (AdPanel* open = Current()) Destroy(open->gameObject());
-  RectTransform* rect = AdOverlay::Rect("Full Screen Ad", AdOverlay::Canvas(), {0, 0}, {1, 1},
-                                        {0, 0}, {0, 0});
+  RectTransform* rect =
+      AdOverlay::Rect("Full Screen Ad", AdOverlay::Canvas(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
   auto* panel = rect->gameObject()->AddComponent<AdPanel>();
   panel->_viewing = std::move(viewing);
   panel->_secondsLeft = panel->_viewing.seconds;

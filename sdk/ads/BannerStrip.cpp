@@ -18,8 +18,8 @@ BannerStrip* BannerStrip::Create(bool tablet) {
   // A tablet's wider screen fits the wider banner: it spans most of the width.
   const float scale = tablet ? 1000.f / 728.f : kPixelsPerUnit;
   const Vector2 size{units.x * scale, units.y * scale};
-  RectTransform* rect = AdOverlay::Rect("Banner", AdOverlay::Canvas(), {0.5f, 0}, {0.5f, 0},
-                                        {0, size.y / 2}, size);
+  RectTransform* rect =
+      AdOverlay::Rect("Banner", AdOverlay::Canvas(), {0.5f, 0}, {0.5f, 0}, {0, size.y / 2}, size);
   auto* strip = rect->gameObject()->AddComponent<BannerStrip>();
   auto* back = rect->gameObject()->AddComponent<Image>();
   back->color = kStrip;

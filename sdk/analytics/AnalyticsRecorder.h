@@ -1,10 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 // What the analytics SDK stand-ins were asked to send, as a collector would receive it. Every
 // call is kept in memory for tests (the SDK, the call, the event it carries if any, its

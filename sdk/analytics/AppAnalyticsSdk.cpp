@@ -1,10 +1,9 @@
 #include "sdk/analytics/AppAnalyticsSdk.h"
 
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <thread>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "sdk/analytics/AnalyticsRecorder.h"

@@ -1,8 +1,7 @@
 #pragma once
 #include <functional>
-#include <string>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 // Stand-in for the app-analytics service's SDK. Its dependency check is asynchronous and, as on
 // the platform, its continuation runs on a worker thread; the status it reports is scripted

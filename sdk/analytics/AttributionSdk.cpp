@@ -62,7 +62,9 @@ void AttributionSdk::startSDK() {
   });
 }
 
-void AttributionSdk::StartAdRevenue() { Record("startAdRevenue", "", nlohmann::ordered_json::object()); }
+void AttributionSdk::StartAdRevenue() {
+  Record("startAdRevenue", "", nlohmann::ordered_json::object());
+}
 
 void AttributionSdk::sendEvent(const std::string& eventName,
                                const AttributionSdk::Values& eventValues) {

@@ -1,8 +1,8 @@
 #pragma once
-#include <utility>
-#include <vector>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 // What the attribution SDK reports back about the install and about app opens from a link.
 class IAttributionConversionListener {
@@ -37,10 +37,8 @@ class AttributionSdk {
                       std::weak_ptr<IAttributionConversionListener> listener);
   static void startSDK();
   static void StartAdRevenue();
-  static void sendEvent(const std::string& eventName,
-                        const Values& eventValues);
-  static void LogAdRevenue(const AttributionAdRevenue& revenue,
-                           const Values& additionalParameters);
+  static void sendEvent(const std::string& eventName, const Values& eventValues);
+  static void LogAdRevenue(const AttributionAdRevenue& revenue, const Values& additionalParameters);
   // The SDK's own log.
   static void AFLog(const std::string& where, const std::string& message);
 

@@ -34,4 +34,6 @@ void MetricsSdk::ReportEvent(const std::string& eventName,
   Record("reportEvent", eventName, parameters);
 }
 
-void MetricsSdk::SendEventsBuffer() { Record("sendEventsBuffer", "", nlohmann::ordered_json::object()); }
+void MetricsSdk::SendEventsBuffer() {
+  Record("sendEventsBuffer", "", nlohmann::ordered_json::object());
+}

@@ -1,7 +1,6 @@
 #pragma once
-#include <string>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 // Stand-in for the metrics service's SDK: a user profile id, profile reports, events with typed
 // parameters and the flush of its event buffer. Every call is recorded ("yandexmetrica").

@@ -38,10 +38,11 @@ void SocialAppEventsSdk::Init(std::function<void()> onInitComplete,
   });
 }
 
-void SocialAppEventsSdk::ActivateApp() { Record("activateApp", "", nlohmann::ordered_json::object()); }
+void SocialAppEventsSdk::ActivateApp() {
+  Record("activateApp", "", nlohmann::ordered_json::object());
+}
 
-void SocialAppEventsSdk::LogAppEvent(const std::string& eventName,
-                                     std::optional<float> valueToSum,
+void SocialAppEventsSdk::LogAppEvent(const std::string& eventName, std::optional<float> valueToSum,
                                      const nlohmann::ordered_json& parameters) {
   nlohmann::ordered_json recorded;
   // As the float's own shortest text, so that 0.12 reads 0.12 and not its double widening.

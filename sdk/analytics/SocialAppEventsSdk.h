@@ -1,9 +1,8 @@
 #pragma once
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json_fwd.hpp>
 
 // Stand-in for the social network's app-events SDK: initialisation (answered on a later frame,
 // scripted by initSucceeds), the app-activation report and app events with a value to sum.

@@ -62,7 +62,8 @@ TEST(AutoplayTest, PlaysTheAskedLevelsAndLeavesTheirRecordsInTheUserDatabase) {
   EXPECT_NE(again.find("Level 4 (Level 0005"), std::string::npos) << again;
 }
 
-TEST(AutoplayTest, SixLevelsLeaveTheirEventsWithEachAnalyticsServiceAndAnInterstitialAfterTheThird) {
+TEST(AutoplayTest,
+     SixLevelsLeaveTheirEventsWithEachAnalyticsServiceAndAnInterstitialAfterTheThird) {
   const auto data = TestPaths::FreshDir("autoplay-analytics");
   const auto config = WriteConfiguration(data);
   const auto [output, status] = RunGame("--headless --levels 6 --config '" + config.string() + "'");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/GameStart.h"
+#include "app/window/GameInWindow.h"
 #include "engine/core/Configuration.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -26,7 +27,6 @@
 #include "sdk/ads/AdMediationSdk.h"
 #include "sdk/ads/AdPanel.h"
 #include "sdk/analytics/AnalyticsRecorder.h"
-#include "app/window/GameInWindow.h"
 #include "support/ShippedConfiguration.h"
 #include "support/TestPaths.h"
 
@@ -35,7 +35,9 @@ constexpr int kFrames = 60 * 30;
 
 class AdWindowTest : public GameInWindow {
  protected:
-  bool StepUntil(const std::function<bool()>& done) { return GameInWindow::StepUntil(done, kFrames); }
+  bool StepUntil(const std::function<bool()>& done) {
+    return GameInWindow::StepUntil(done, kFrames);
+  }
   void Click(const GameObject* object) {
     engine.Click(static_cast<const RectTransform*>(object->transform())->ScreenRect().center());
   }
@@ -141,7 +143,8 @@ TEST_F(AdWindowTest, ALostLevelShowsTheRewardedAdThenItsRestartTheInterstitial) 
     return controller->Level() && controller->Level() != lost;
   }));
   EXPECT_EQ(Lives(), 3);
-  ASSERT_TRUE(StepUntil([] { return AdMediationSdk::IsBannerShowing(AdsManager::BannerAdUnitId); }));
+  ASSERT_TRUE(
+      StepUntil([] { return AdMediationSdk::IsBannerShowing(AdsManager::BannerAdUnitId); }));
   engine.Step(kSettleFrames);
   Shoot("ad-banner-after-restart.png");
 

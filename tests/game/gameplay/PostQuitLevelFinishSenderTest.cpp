@@ -8,7 +8,9 @@
 namespace {
 class PostQuitLevelFinishSenderTest : public GameplayScenario {
  protected:
-  static bool Marked() { return PlayerPrefs::HasKey(PostQuitLevelFinishSender::LevelFinishEventKey); }
+  static bool Marked() {
+    return PlayerPrefs::HasKey(PostQuitLevelFinishSender::LevelFinishEventKey);
+  }
   static std::vector<AnalyticsRecorder::Call> Closed() {
     std::vector<AnalyticsRecorder::Call> closed;
     for (auto& e : Events("level_finish")) {

@@ -85,7 +85,8 @@ TEST_F(AdsManagerTest, ARewardedAdWithNothingLoadedSendsNothingAndKeepsTheCallba
   AdMediationSdk::Scripted().rewarded.fills = false;
   StartWithCompleted(0);
   int rewards = 0;
-  EXPECT_FALSE(Ads().ShowVideo(true, "activate_hint_for_ad", [&rewards] { ++rewards; }, false));
+  EXPECT_FALSE(Ads().ShowVideo(
+      true, "activate_hint_for_ad", [&rewards] { ++rewards; }, false));
   EXPECT_TRUE(Events("video_ads_available").empty());
   EXPECT_TRUE(Events("video_ads_started").empty());
 
@@ -102,7 +103,8 @@ TEST_F(AdsManagerTest, ARewardReportedTwiceRunsTheCallbackOnce) {
   StartWithCompleted(0);
   ASSERT_TRUE(WaitForAds());
   int rewards = 0;
-  ASSERT_TRUE(Ads().ShowVideo(true, "add_time_60", [&rewards] { ++rewards; }, false));
+  ASSERT_TRUE(Ads().ShowVideo(
+      true, "add_time_60", [&rewards] { ++rewards; }, false));
   WatchAdToTheEnd();
   harness->Step(3);
   EXPECT_EQ(rewards, 1);
@@ -111,7 +113,8 @@ TEST_F(AdsManagerTest, ARewardReportedTwiceRunsTheCallbackOnce) {
 TEST_F(AdsManagerTest, TheOutcomeEventSendsAClickOverTheCancelOfTheSameMoment) {
   StartWithCompleted(0);
   ASSERT_TRUE(WaitForAds());
-  ASSERT_TRUE(Ads().ShowVideo(true, "activate_hint_for_ad", [] {}, false));
+  ASSERT_TRUE(Ads().ShowVideo(
+      true, "activate_hint_for_ad", [] {}, false));
   harness->Step(2);
   // Displayed with its reward still to come: "canceled"; a tap on the creative straight after.
   harness->Tap(ShownAd()->creative());
@@ -153,9 +156,9 @@ TEST_F(AdsManagerTest, TheFirstRequestsGoThroughHeaderBiddingAndLaterLoadsDoNot)
                 1u)
           << unit;
     }
-    EXPECT_EQ(AdMediationSdk::BannerExtraParameters(AdsManager::BannerAdUnitId).at(
-                  "ad_refresh_seconds"),
-              "10");
+    EXPECT_EQ(
+        AdMediationSdk::BannerExtraParameters(AdsManager::BannerAdUnitId).at("ad_refresh_seconds"),
+        "10");
     EXPECT_EQ(
         AdMediationSdk::MRecExtraParameters(AdsManager::BannerAdUnitId).at("ad_refresh_seconds"),
         "10");

@@ -34,7 +34,8 @@ class AdsMusicTest : public ::testing::Test {
         *harness,
         [] {
           auto* controller = GameController::Instance();
-          return controller && controller->Level() && AdsManager::Instance()->IsRewardVideoReady() &&
+          return controller && controller->Level() &&
+                 AdsManager::Instance()->IsRewardVideoReady() &&
                  AdMediationSdk::IsInterstitialReady(AdsManager::InterstitialAdUnitId);
         },
         600));
@@ -50,7 +51,8 @@ class AdsMusicTest : public ::testing::Test {
 TEST_F(AdsMusicTest, TheMusicPausesOnceForAnAdAndResumesOnceWhenItEndsWhereItStopped) {
   StartTheGame();
   ASSERT_TRUE(Track().isPlaying());
-  ASSERT_TRUE(AdsManager::Instance()->ShowVideo(true, "activate_hint_for_ad", [] {}, false));
+  ASSERT_TRUE(AdsManager::Instance()->ShowVideo(
+      true, "activate_hint_for_ad", [] {}, false));
   EXPECT_TRUE(Track().isPaused());
   const float stoppedAt = Track().time();
   harness->Step(2);

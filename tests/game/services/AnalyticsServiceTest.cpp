@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <httplib.h>
 
 #include <atomic>
@@ -117,16 +116,16 @@ TEST_F(AnalyticsServiceTest, TheMetricsEventsCarryTheirParametersInOrderAndThePr
 
   const auto meta = AnalyticsRecorder::Events("meta_layer_upgraded");
   ASSERT_EQ(meta.size(), 1u);
-  EXPECT_EQ(meta[0].parameters.dump(),
-            R"({"payer":false,"area_number":"3","layer_number":"12"})");
+  EXPECT_EQ(meta[0].parameters.dump(), R"({"payer":false,"area_number":"3","layer_number":"12"})");
   const auto steps = AnalyticsRecorder::Events("tutorial");
   ASSERT_EQ(steps.size(), 2u);
   EXPECT_EQ(steps[0].parameters.dump(), R"({"step_name":"01_tutorial_start"})");
   EXPECT_EQ(steps[1].parameters.dump(), R"({"step_name":"06_tutorial_end"})");
   EXPECT_EQ(AnalyticsRecorder::Events("rate_us")[0].parameters.dump(),
             R"({"payer":false,"show_reason":"after_5_levels","rate_result":4})");
-  EXPECT_EQ(AnalyticsRecorder::Events("video_ads_started")[0].parameters.dump(),
-            R"({"payer":false,"placement":"add_time_60","ad_type":"rewarded","result":"start","connection":false})");
+  EXPECT_EQ(
+      AnalyticsRecorder::Events("video_ads_started")[0].parameters.dump(),
+      R"({"payer":false,"placement":"add_time_60","ad_type":"rewarded","result":"start","connection":false})");
 
   // Each event is preceded by the profile report that says the player is no payer.
   const auto calls = AnalyticsRecorder::Calls();
@@ -197,7 +196,8 @@ bool StepUntilInRealTime(Harness& harness, const std::function<bool()>& predicat
 }
 
 // The connectivity probe against a real server on the loopback.
-TEST_F(AnalyticsServiceTest, TheProbeCountsAnAnswerAsOnlineAndRetriesEveryThreeSecondsWhileOffline) {
+TEST_F(AnalyticsServiceTest,
+       TheProbeCountsAnAnswerAsOnlineAndRetriesEveryThreeSecondsWhileOffline) {
   httplib::Server server;
   std::atomic<int> hits = 0;
   std::atomic<bool> answer = false;
@@ -208,7 +208,8 @@ TEST_F(AnalyticsServiceTest, TheProbeCountsAnAnswerAsOnlineAndRetriesEveryThreeS
   const int port = server.bind_to_any_port("127.0.0.1");
   std::thread serving([&] { server.listen_after_bind(); });
   while (!server.is_running()) std::this_thread::yield();
-  Configuration::Set({{"analytics", {{"probeUrl", "http://127.0.0.1:" + std::to_string(port) + "/"}}}});
+  Configuration::Set(
+      {{"analytics", {{"probeUrl", "http://127.0.0.1:" + std::to_string(port) + "/"}}}});
 
   AnalyticsService* service = Build();
   service->canBeInited = true;

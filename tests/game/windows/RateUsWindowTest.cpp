@@ -63,7 +63,8 @@ TEST_F(RateUsWindowTest, RatingReportsTheStarsAndFourOrFiveOpenTheStorePageOnThe
     harness->Step();
     ASSERT_EQ(Application::OpenedURLs().size(), opened + (c.opensStore ? 1 : 0));
     if (c.opensStore) {
-      EXPECT_EQ(Application::OpenedURLs().back(), "market://details?id=" + Application::identifier());
+      EXPECT_EQ(Application::OpenedURLs().back(),
+                "market://details?id=" + Application::identifier());
     }
     harness.reset();
   }
