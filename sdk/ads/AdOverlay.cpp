@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "sdk/common/PlacedRect.h"
 
 namespace {
 // Above the game's windows and popups, as a platform view over the game's surface.
@@ -32,19 +33,9 @@ Transform* Canvas() {
   return overlay->transform();
 }
 
-RectTransform* Rect(const std::string& name, Transform* parent, Vector2 anchorMin,
-                    Vector2 anchorMax, Vector2 position, Vector2 size) {
-  auto* rect =
-      static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(name, parent)->transform());
-  rect->SetAnchors(anchorMin, anchorMax);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(position);
-  return rect;
-}
-
 Image* Box(const std::string& name, Transform* parent, Vector2 position, Vector2 size,
            Color color) {
-  auto* image = Rect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size)
+  auto* image = PlacedRect::Place(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size)
                     ->gameObject()
                     ->AddComponent<Image>();
   image->color = color;
@@ -53,7 +44,7 @@ Image* Box(const std::string& name, Transform* parent, Vector2 position, Vector2
 
 Text* Label(const std::string& name, Transform* parent, Vector2 position, Vector2 size,
             float fontSize, Color color) {
-  auto* text = Rect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size)
+  auto* text = PlacedRect::Place(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size)
                    ->gameObject()
                    ->AddComponent<Text>();
   text->color = color;

@@ -15,9 +15,6 @@ class Transform;
 namespace AdOverlay {
 // The overlay canvas, made on first use (again after the engine shut down).
 Transform* Canvas();
-// A rectangle between the parent's anchors, at position from the anchors' reference point.
-RectTransform* Rect(const std::string& name, Transform* parent, Vector2 anchorMin,
-                    Vector2 anchorMax, Vector2 position, Vector2 size);
 Image* Box(const std::string& name, Transform* parent, Vector2 position, Vector2 size, Color color);
 Text* Label(const std::string& name, Transform* parent, Vector2 position, Vector2 size,
             float fontSize, Color color);

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "sdk/ads/AdOverlay.h"
+#include "sdk/common/PlacedRect.h"
 
 namespace {
 constexpr Color kShade{0.04f, 0.05f, 0.09f, 1};
@@ -28,7 +29,7 @@ Ref<AdPanel>& Shown() {
 AdPanel* AdPanel::Open(Viewing viewing) {
   if (AdPanel* open = Current()) Destroy(open->gameObject());
   RectTransform* rect =
-      AdOverlay::Rect("Full Screen Ad", AdOverlay::Canvas(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
+      PlacedRect::Place("Full Screen Ad", AdOverlay::Canvas(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
   auto* panel = rect->gameObject()->AddComponent<AdPanel>();
   panel->_viewing = std::move(viewing);
   panel->_secondsLeft = panel->_viewing.seconds;

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "sdk/ads/AdOverlay.h"
+#include "sdk/common/PlacedRect.h"
 
 namespace {
 constexpr Color kStrip{0.97f, 0.97f, 0.95f, 1};
@@ -19,7 +20,7 @@ BannerStrip* BannerStrip::Create(bool tablet) {
   const float scale = tablet ? 1000.f / 728.f : kPixelsPerUnit;
   const Vector2 size{units.x * scale, units.y * scale};
   RectTransform* rect =
-      AdOverlay::Rect("Banner", AdOverlay::Canvas(), {0.5f, 0}, {0.5f, 0}, {0, size.y / 2}, size);
+      PlacedRect::Place("Banner", AdOverlay::Canvas(), {0.5f, 0}, {0.5f, 0}, {0, size.y / 2}, size);
   auto* strip = rect->gameObject()->AddComponent<BannerStrip>();
   auto* back = rect->gameObject()->AddComponent<Image>();
   back->color = kStrip;

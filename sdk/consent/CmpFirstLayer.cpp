@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "sdk/common/PlacedRect.h"
 
 namespace {
 // Above every canvas of the game.
@@ -27,15 +28,7 @@ constexpr const char* kBody =
     "played and to make it better. You can accept all services or deny the ones that are not "
     "essential. You can change your choice at any time in the game's settings.";
 
-RectTransform* Place(const std::string& name, Transform* parent, Vector2 anchorMin,
-                     Vector2 anchorMax, Vector2 position, Vector2 size) {
-  auto* rect =
-      static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(name, parent)->transform());
-  rect->SetAnchors(anchorMin, anchorMax);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(position);
-  return rect;
-}
+using PlacedRect::Place;
 
 Image* Fill(RectTransform* rect, Color color, bool takesTaps) {
   auto* image = rect->gameObject()->AddComponent<Image>();
