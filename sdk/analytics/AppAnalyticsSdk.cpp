@@ -51,6 +51,18 @@ void AppAnalyticsSdk::SetAnalyticsCollectionEnabled(bool enabled) {
   Record("setAnalyticsCollectionEnabled", "", {{"enabled", enabled}});
 }
 
+void AppAnalyticsSdk::SetConsent(
+    const std::vector<std::pair<ConsentType, ConsentStatus>>& consents) {
+  static constexpr const char* typeNames[] = {"ad_storage", "analytics_storage", "ad_user_data",
+                                              "ad_personalization"};
+  nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
+  for (const auto& [type, status] : consents) {
+    parameters[typeNames[static_cast<int>(type)]] =
+        status == ConsentStatus::Granted ? "granted" : "denied";
+  }
+  Record("setConsent", "", std::move(parameters));
+}
+
 void AppAnalyticsSdk::LogEvent(const std::string& eventName) {
   Record("logEvent", eventName, nlohmann::ordered_json::object());
 }

@@ -6,6 +6,7 @@
 #include "game/services/consent/UserConsentContext.h"
 #include "game/services/consent/UserConsentManager.h"
 #include "game/services/consent/UserConsentSettings.h"
+#include "sdk/analytics/AppAnalyticsSdk.h"
 #include "sdk/consent/ConsentPlatform.h"
 
 namespace Vessin::Steps {
@@ -56,6 +57,13 @@ Routine CmpStep::DoStep(std::shared_ptr<UserConsentSettings> settings,
   UserConsentManager::Log(
       "App-analytics consents for ad storage, analytics storage, ad user data and ad "
       "personalization are set as granted anyway");
+  using Type = AppAnalyticsSdk::ConsentType;
+  const auto granted = AppAnalyticsSdk::ConsentStatus::Granted;
+  AppAnalyticsSdk::SetConsent({{Type::AdStorage, granted},
+                               {Type::AnalyticsStorage, granted},
+                               {Type::AdUserData, granted},
+                               {Type::AdPersonalization, granted}});
+  AppAnalyticsSdk::SetAnalyticsCollectionEnabled(true);
 }
 
 Routine CmpStep::CollectConsent(std::shared_ptr<UserConsentContext> context) {

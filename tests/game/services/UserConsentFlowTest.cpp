@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/SceneManager.h"
 #include "engine/harness/Harness.h"
@@ -16,6 +17,8 @@
 #include "game/services/consent/UserConsentManager.h"
 #include "game/startup/GameLoader.h"
 #include "sdk/ads/AdMediation.h"
+#include "sdk/analytics/AnalyticsRecorder.h"
+#include "sdk/analytics/AppAnalyticsSdk.h"
 #include "sdk/consent/ConsentPlatform.h"
 #include "support/ConsentAnswers.h"
 #include "support/TestPaths.h"
@@ -73,6 +76,15 @@ class UserConsentFlowTest : public ::testing::Test {
     if (!harness->StepUntil([&] { return Logged(line); }, maxFrames)) return std::nullopt;
     return Time::UnscaledTimeAsDouble();
   }
+  // What the app-analytics SDK was asked, call by call.
+  static std::vector<AnalyticsRecorder::Call> CallsTo(const std::string& call) {
+    std::vector<AnalyticsRecorder::Call> found;
+    for (const auto& recorded : AnalyticsRecorder::Calls()) {
+      if (recorded.sdk == AppAnalyticsSdk::RecorderName && recorded.call == call)
+        found.push_back(recorded);
+    }
+    return found;
+  }
   void TapPopupAccept() {
     ASSERT_TRUE(harness->StepUntil([] { return ConsentAnswers::PopupAccept() != nullptr; }, 60));
     harness->Tap(ConsentAnswers::PopupAccept()->gameObject());
@@ -109,6 +121,12 @@ TEST_F(UserConsentFlowTest, AFirstStartOutsideTheConsentCountriesAsksOnlyThePopu
   EXPECT_FALSE(Loading()) << "the region skip pauses the flow first";
   const auto finished = StepUntilLogged("Vessin flow finished!", 60);
   ASSERT_TRUE(finished);
+  const auto consents = CallsTo("setConsent");
+  ASSERT_EQ(consents.size(), 1u) << "outside the platform's countries the four are granted";
+  EXPECT_EQ(consents[0].parameters.dump(),
+            R"({"ad_storage":"granted","analytics_storage":"granted","ad_user_data":"granted",)"
+            R"("ad_personalization":"granted"})");
+  EXPECT_FALSE(CallsTo("setAnalyticsCollectionEnabled").empty());
   EXPECT_GE(*finished - *skipped, 0.5 - 1e-6);
   EXPECT_LT(*finished - *skipped, 0.5 + 2.0 / 64);
   EXPECT_FALSE(PlayerPrefs::HasKey(UserConsentContext::CmpAnsweredKey));
