@@ -46,12 +46,30 @@ void UIZoomImage::Init(ZoomPercents* percents, const std::vector<Ref<Text>>& lab
   if (zoomPercents) zoomPercents->gameObject()->SetActive(false);
 }
 
+void UIZoomImage::ZoomPossibilityBlock(bool value) {
+  _blockedByFlow = value;
+  RefreshBlock();
+}
+
+void UIZoomImage::WindowActivity(size_t window, bool shown) {
+  _windowsShown[window] = shown;
+  RefreshBlock();
+}
+
+void UIZoomImage::RefreshBlock() {
+  isInputsBlocked = _blockedByFlow;
+  for (bool shown : _windowsShown) isInputsBlocked = isInputsBlocked || shown;
+}
+
 void UIZoomImage::OnEnable() {
-  auto block = [this](bool value) { ZoomPossibilityBlock(value); };
+  auto blockFor = [this](size_t window) {
+    return [this, window](bool shown) { WindowActivity(window, shown); };
+  };
   _windowConnections.clear();
-  _windowConnections.emplace_back(TimesUpWindow::onTimesUpWindowActivity.Subscribe(block));
-  _windowConnections.emplace_back(SettingsWindow::onSettingsWindowWindowActivity.Subscribe(block));
-  _windowConnections.emplace_back(QuitWindow::onQuitWindowActivity.Subscribe(block));
+  _windowConnections.emplace_back(TimesUpWindow::onTimesUpWindowActivity.Subscribe(blockFor(0)));
+  _windowConnections.emplace_back(
+      SettingsWindow::onSettingsWindowWindowActivity.Subscribe(blockFor(1)));
+  _windowConnections.emplace_back(QuitWindow::onQuitWindowActivity.Subscribe(blockFor(2)));
 }
 
 void UIZoomImage::OnDisable() { _windowConnections.clear(); }

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/ImageColorLerp.h"
 #include "game/gameplay/TopMenu.h"
+#include "game/gameplay/UIZoomImage.h"
 #include "game/localisation/LocaleService.h"
 #include "game/localisation/LocalizedItem.h"
 #include "game/persistence/UserDBTestSupport.h"
@@ -244,8 +245,11 @@ TEST_F(SettingsWindowTest, TheWayToTheMenuShowsOnlyInALevelOnceBothTutorialsAreD
   harness->StepSeconds(0.5);
   EXPECT_TRUE(IsCurrent(Settings()));
   EXPECT_FALSE(Level().Timer()->IsRunning()) << "the level waits until the settings close";
+  EXPECT_TRUE(Level().components.UiZoomImage->isInputsBlocked)
+      << "gestures wait until the settings close too";
   Close();
   EXPECT_TRUE(Level().Timer()->IsRunning());
+  EXPECT_FALSE(Level().components.UiZoomImage->isInputsBlocked);
 }
 
 TEST_F(SettingsWindowTest, OverTheMenuTheWindowTakesTheMenuLayoutWithoutTheWayToTheMenu) {
