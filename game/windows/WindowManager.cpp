@@ -17,6 +17,10 @@ void WindowManager::Init(WindowManager* windowManager) {
   (void)registered;
   if (instance) return;
   instance = windowManager;
+  // A game scene loaded again brings new windows of the same classes; the registry and the
+  // stack must not keep those of the scene that was unloaded.
+  _windowDict.clear();
+  std::erase_if(_openedWindows, [](const Ref<BaseWindow>& window) { return !window; });
   for (const auto& window : windowManager->windows) {
     if (!window) continue;
     _windowDict.emplace(std::type_index(typeid(*window)), window);

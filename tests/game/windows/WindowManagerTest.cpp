@@ -165,6 +165,28 @@ TEST_F(WindowManagerTest, ClosingWithNothingOpenOrAnAlreadyHiddenWindowDoesNothi
   EXPECT_TRUE(events.empty());
 }
 
+TEST_F(WindowManagerTest, AGameSceneLoadedAgainRegistersItsOwnWindows) {
+  WindowManager::ShowWindow<LevelView>(true);
+  // The scene goes away with its windows and its manager, and comes back with new ones.
+  DestroyImmediate(FindObjectOfType<WindowManager>()->gameObject());
+  DestroyImmediate(level->transform()->parent()->gameObject());
+  GameObject* root = GameObject::Create("Windows again");
+  auto* newLevel = Add<LevelView>(root);
+  auto* newDialog = Add<Dialog>(root);
+  auto* manager = GameObject::Create("WindowManager")->AddComponent<WindowManager>();
+  manager->windows = {newLevel, newDialog};
+  WindowManager::Init(manager);
+
+  WindowManager::ShowWindow<LevelView>(true);
+  WindowManager::ShowWindow<Dialog>(false);
+
+  EXPECT_TRUE(Open(newDialog));
+  EXPECT_EQ(newDialog->shows, 1);
+  EXPECT_EQ(WindowManager::CurrentWindow(), newDialog);
+  WindowManager::CloseCurrentWindow();
+  EXPECT_EQ(WindowManager::CurrentWindow(), newLevel);
+}
+
 // The scene's first frame: the menu for a player past the menu tutorial with two levels behind
 // them, the level otherwise.
 class FirstFrameTest : public GameplayScenario,
