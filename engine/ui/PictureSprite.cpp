@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <map>
 
 #include "engine/core/Debug.h"
 #include "engine/res/Resources.h"
@@ -26,14 +27,27 @@ bool ReadPngSize(const std::filesystem::path& file, int& width, int& height) {
   return width > 0 && height > 0;
 }
 
+std::shared_ptr<Texture> SharedTexture(const std::filesystem::path& file) {
+  static std::map<std::string, std::weak_ptr<Texture>> live;
+  const std::string path = file.string();
+  if (auto held = live[path].lock()) return held;
+  auto texture = std::make_shared<Texture>();
+  if (!ReadPngSize(file, texture->width, texture->height)) {
+    live.erase(path);
+    return nullptr;
+  }
+  texture->path = path;
+  live[path] = texture;
+  return texture;
+}
+
 std::shared_ptr<Sprite> Load(const std::string& resourcePath) {
   const auto file = Resources::Find(resourcePath, {".png"});
-  auto texture = std::make_shared<Texture>();
-  if (!file || !ReadPngSize(*file, texture->width, texture->height)) {
+  auto texture = file ? SharedTexture(*file) : nullptr;
+  if (!texture) {
     Debug::LogError("PictureSprite: no PNG picture at '" + resourcePath + "'");
     return nullptr;
   }
-  texture->path = file->string();
   const std::string name = resourcePath.substr(resourcePath.rfind('/') + 1);
   return Sprite::Create(
       name, texture,

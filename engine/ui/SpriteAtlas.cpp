@@ -33,10 +33,10 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& resourcePath) 
     Debug::LogError("SpriteAtlas '" + resourcePath + "': needs a \"texture\" and \"sprites\"");
     return nullptr;
   }
-  auto texture = std::make_shared<Texture>();
-  texture->path = (file->parent_path() / j["texture"].get<std::string>()).string();
-  if (!PictureSprite::ReadPngSize(texture->path, texture->width, texture->height)) {
-    Debug::LogError("SpriteAtlas '" + resourcePath + "': sheet '" + texture->path +
+  const auto sheet = file->parent_path() / j["texture"].get<std::string>();
+  auto texture = PictureSprite::SharedTexture(sheet);
+  if (!texture) {
+    Debug::LogError("SpriteAtlas '" + resourcePath + "': sheet '" + sheet.string() +
                     "' is missing or not a PNG");
     return nullptr;
   }

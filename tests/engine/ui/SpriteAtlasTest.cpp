@@ -67,3 +67,19 @@ TEST_F(SpriteAtlasTest, BadAtlasesAndEntriesAreLoggedAndLeftOut) {
   EXPECT_TRUE(harness->LoggedError("sprite 'outside' is malformed or outside the sheet"));
   EXPECT_TRUE(harness->LoggedError("sprite 'badpivot'"));
 }
+
+TEST_F(SpriteAtlasTest, LoadsOfOneSheetShareItsTextureWhileAnySpriteOfItIsHeld) {
+  PngHeader::Write(root / "Atlases" / "meta.png", 128, 64);
+  WriteAtlas(R"({"texture": "meta.png", "sprites": [{"name": "star", "x": 0, "y": 0, "w": 8, "h": 8}]})");
+  std::shared_ptr<Sprite> kept = SpriteAtlas::Load("Atlases/Meta")->GetSprite("star");
+  auto again = SpriteAtlas::Load("Atlases/Meta");
+  EXPECT_EQ(again->texture(), kept->texture) << "one copy of the sheet in the renderer";
+
+  std::weak_ptr<Texture> released = kept->texture;
+  kept.reset();
+  again.reset();
+  EXPECT_TRUE(released.expired()) << "nothing keeps a sheet no sprite uses";
+  PngHeader::Write(root / "Atlases" / "meta.png", 256, 64);
+  auto reloaded = SpriteAtlas::Load("Atlases/Meta");
+  EXPECT_EQ(reloaded->texture()->width, 256) << "a sheet loaded anew is read anew";
+}
