@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <malloc.h>
 
 #include <cmath>
 
@@ -29,9 +30,16 @@ void OpenWithDesktop(const std::string& url) {
   SDL_Quit();
   throw SdlBackendError(what + (reason.empty() ? "" : ": " + reason));
 }
+
+// Blocks this big and bigger (decoded pictures, texture conversions) are mapped on their own.
+constexpr int kMapPicturesFrom = 256 * 1024;
 }  // namespace
 
 SdlBackend::SdlBackend(const Options& options) : options_(options) {
+  // A decoded picture is freed as soon as its texture is made. Left to itself the allocator
+  // raises its threshold for mapping big blocks after the first one is freed, and keeps every
+  // later picture's pixels in its heap; a fixed threshold hands them back to the system.
+  mallopt(M_MMAP_THRESHOLD, kMapPicturesFrom);
   SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // Fingers are reported as fingers, and the mouse only as the mouse.

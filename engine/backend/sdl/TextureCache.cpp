@@ -51,6 +51,9 @@ TextureCache::Entry TextureCache::Get(const std::shared_ptr<Texture>& texture) {
     it = held_.end();
   }
   if (it != held_.end()) return it->second.entry;
+  // Copies nobody draws any more go before a new one comes, so that a scene change never holds
+  // the old scene's pictures and the new scene's at once.
+  Sweep();
   Entry entry;
   entry.texture = Upload(*texture);
   if (entry.texture) {
