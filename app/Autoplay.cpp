@@ -140,7 +140,13 @@ int Autoplay::Play(int levels) {
   for (int played = 1; played <= levels; ++played) {
     // Once the menu tutorial has begun, a start opens the menu: press its play button.
     if (StepUntil(&LevelModalOrMenuUp, 10)) {
-      if (MenuWindow* menu = MenuUp()) menu->OnPlayButtonClicked();
+      if (MenuWindow* menu = MenuUp(); menu && menu->menuComponents.inGameButton) {
+        const Vector2 play =
+            static_cast<RectTransform*>(menu->menuComponents.inGameButton->transform())
+                ->ScreenRect()
+                .center();
+        Tap(play.x, play.y);
+      }
     }
     if (!StepUntil(&LevelOrModalUp, 10)) {
       std::fprintf(stderr, "autoplay: no level came up\n");

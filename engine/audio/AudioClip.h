@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -6,10 +7,11 @@
 #include "engine/core/Object.h"
 #include "engine/res/Resources.h"
 
-// Decoded sound: sample frames at a frequency, channels interleaved, values in [-1, 1].
+// Decoded sound: sample frames at a frequency, channels interleaved, 16-bit values as the sound
+// files hold them (kept so, they take half the room floats would).
 class AudioClip : public Object {
  public:
-  AudioClip(std::string clipName, int frequency, int channels, std::vector<float> data);
+  AudioClip(std::string clipName, int frequency, int channels, std::vector<int16_t> data);
 
   int frequency() const { return frequency_; }
   int channels() const { return channels_; }
@@ -17,12 +19,12 @@ class AudioClip : public Object {
   int samples() const { return channels_ > 0 ? static_cast<int>(data_.size() / channels_) : 0; }
   // Seconds.
   float length() const;
-  const std::vector<float>& data() const { return data_; }
+  const std::vector<int16_t>& data() const { return data_; }
 
  private:
   int frequency_;
   int channels_;
-  std::vector<float> data_;
+  std::vector<int16_t> data_;
 };
 
 // Clips by resource path ("Sounds/Button_1"), trying ".wav" then ".ogg" in the resource roots.

@@ -61,10 +61,9 @@ std::shared_ptr<AudioClip> Decode(const std::string& bytes, const std::string& c
       }
       if (channels == 0 || frequency == 0) return Fail(fileForErrors, "no channels or no rate");
       const size_t values = (size / 2 / channels) * channels;
-      std::vector<float> data(values);
+      std::vector<int16_t> data(values);
       for (size_t i = 0; i < values; ++i) {
-        const auto sample = static_cast<int16_t>(Little(bytes, body + 2 * i, 2));
-        data[i] = static_cast<float>(sample) / 32768.f;
+        data[i] = static_cast<int16_t>(Little(bytes, body + 2 * i, 2));
       }
       return std::make_shared<AudioClip>(clipName, static_cast<int>(frequency), channels,
                                          std::move(data));

@@ -21,6 +21,11 @@ class Sprite : public Object {
   Vector2 pivot{0.5f, 0.5f};
   Vector4 border;
   float pixelsPerUnit = 100;
+  // For a sprite packed without its transparent margins: the size of the whole picture it was
+  // cut from, and where its pixels lie in that picture (from its lower-left corner). A zero size
+  // means the sprite is the whole picture.
+  Vector2 untrimmedSize;
+  Vector2 trimOffset;
 
   Vector2 size() const { return rect.size(); }
 };

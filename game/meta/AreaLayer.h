@@ -1,7 +1,9 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/anim/Mesh.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -21,6 +23,10 @@ class AreaLayer : public Component {
   std::string _startAnimation;
   std::string _buildAnimation;
   std::string _finishAnimation;
+  // The outline the sparkle effect emits from once the piece is built, in canvas pixels about the
+  // piece's centre, and the effect's emission rate.
+  std::shared_ptr<Mesh> MeshParicle;
+  float EmissionParticle = 0;
   int Id = 0;
 
   // Called once after the template is copied into the scene.

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
+#include "engine/ui/RectTransform.h"
 #include "game/foundation/AudioSettings.h"
 
 int AreaLayersContainer::LayerCount() {
@@ -24,7 +25,20 @@ void AreaLayersContainer::Initialize() {
   }
 }
 
-Routine AreaLayersContainer::ActivateLayerAsync(Sparkle sparkle, int layerID, bool withAnimation,
+namespace {
+// The effect shaped to the piece's border, over the piece.
+void Sparkle(VFXPool& pool, const AreaLayer& piece) {
+  VfxObject* effect = pool.Pop();
+  if (!effect) return;
+  const Rect area = static_cast<const RectTransform*>(piece.transform())->ScreenRect();
+  effect->SetPosition({area.center().x, area.center().y, 0});
+  effect->SetData(piece.MeshParicle, piece.EmissionParticle);
+  effect->Play();
+}
+}  // namespace
+
+Routine AreaLayersContainer::ActivateLayerAsync(Ref<VFXPool> vfxPool, int layerID,
+                                                bool withAnimation,
                                                 std::function<void()> onComplete) {
   std::vector<Ref<AreaLayer>> built;
   Ref<AreaLayer> shortest;
@@ -52,7 +66,7 @@ Routine AreaLayersContainer::ActivateLayerAsync(Sparkle sparkle, int layerID, bo
   }
   co_await WaitSeconds{shortest->GetBuildingAnimationDuration()};
   for (const auto& layer : built) {
-    if (layer && sparkle) sparkle(*layer);
+    if (layer && vfxPool) Sparkle(*vfxPool, *layer);
   }
   if (auto* audio = AudioSettings::Instance()) audio->PlaySound(SoundTypes::SparkleSound);
   onComplete();

@@ -6,13 +6,11 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "game/meta/AreaLayer.h"
+#include "game/meta/VFXPool.h"
 
 // The root of an area's picture: every piece of it, each tagged with the layer id that builds it.
 class AreaLayersContainer : public Component {
  public:
-  // What plays over a piece that has just been built: the menu's sparkle effect.
-  using Sparkle = std::function<void(AreaLayer& piece)>;
-
   // Every piece below the root, inactive ones included, in hierarchy order.
   std::vector<Ref<AreaLayer>> Layers;
 
@@ -20,10 +18,10 @@ class AreaLayersContainer : public Component {
   int LayerCount();
   void Initialize();
   // Activates every piece that carries the layer id. With onComplete, waits for the shortest
-  // build among them, sparkles each, plays SparkleSound and then calls onComplete; without it
-  // it ends at once. When no piece carries the id (a configuration fault, logged) onComplete runs
-  // at once. Run it on this container.
-  Routine ActivateLayerAsync(Sparkle sparkle, int layerID, bool withAnimation,
+  // build among them, plays a sparkle effect of the pool over each, plays SparkleSound and then
+  // calls onComplete; without it it ends at once. When no piece carries the id (a configuration
+  // fault, logged) onComplete runs at once. Run it on this container.
+  Routine ActivateLayerAsync(Ref<VFXPool> vfxPool, int layerID, bool withAnimation,
                              std::function<void()> onComplete);
   void FinishAllAnimations();
   void ResetAllToStartState();

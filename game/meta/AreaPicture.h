@@ -4,21 +4,26 @@
 #include <vector>
 
 #include "engine/core/Prefab.h"
+#include "engine/core/Vector.h"
 #include "game/foundation/SoundTypes.h"
 
 // An area's picture as the meta settings asset describes it, and the template it makes. The
-// area's pictures all share the area's canvas, so every piece is its layer's picture laid over the
-// whole of the area.
+// area's layers are drawn on one canvas and packed without their empty margins, so every piece
+// lies where its picture lay on that canvas, stretched with the area.
 //
 // The template's tree:
 //   "<name>"             AreaLayersContainer, stretched over its parent
-//     "<piece name>"     one per piece, inactive: Image (the layer's picture), SkeletonAnimation
-//                        with the start, build and finish poses, AreaLayer, LayerBuildFade
+//     "<piece name>"     one per piece, inactive, anchored to its picture's place: Image (the
+//                        layer's picture), SkeletonAnimation with the start, build and finish
+//                        poses, AreaLayer (its sparkle outline is its picture's border),
+//                        LayerBuildFade
 class AreaPicture {
  public:
   static constexpr const char* StartAnimation = "start";
   static constexpr const char* BuildAnimation = "build";
   static constexpr const char* FinishAnimation = "finish";
+  // The canvas the area is drawn for, in canvas pixels of the menu.
+  static constexpr Vector2 CanvasSize{1080, 1920};
 
   struct Piece {
     std::string name;
@@ -26,7 +31,7 @@ class AreaPicture {
     std::vector<int> RequireId;
     bool IsHaveSound = false;
     SoundTypes SoundType = SoundTypes::CommonBuildSound;
-    // Resource path of the layer's picture ("Meta/Area0/layer_3").
+    // The layer's picture (AreaSprite: "Meta/Area0/Layers#layer_3").
     std::string picture;
     // Seconds the piece takes to build.
     float buildDuration = 0.8f;
@@ -38,6 +43,6 @@ class AreaPicture {
   std::vector<Piece> pieces;
 
   void Deserialize(const nlohmann::json& stored);
-  // The template; its pictures are read when it is first copied into a scene.
+  // The template; its pictures are read at every copy and held by the copy alone.
   Prefab Template() const;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
 #include "game/foundation/AudioSettings.h"
+#include "game/meta/AreaListHandler.h"
 #include "game/persistence/UserDBManager.h"
 #include "game/persistence/UserDBTransaction.h"
 #include "game/services/AnalyticsService.h"
@@ -104,9 +105,9 @@ int MetaController::GetUpgradesCount() {
   return stars < total ? 1 : count;
 }
 
-void MetaController::ActivateMeta() {
-  // The menu hands its interface over and activates the controller in one go on its first show;
-  // the card queue is set up here so that cards are dealt with or without that interface.
+void MetaController::Configure(const MenuComponents& components) {
+  _components = components;
+  _areaListHandler = GetComponentInChildren<AreaListHandler>(true);
   if (_queue) {
     _queue->Configure(
         [self = Ref<MetaController>(this)](GoalUIItem* card) {
@@ -116,6 +117,9 @@ void MetaController::ActivateMeta() {
           if (self) self->CheckEnoughActiveQuests();
         });
   }
+}
+
+void MetaController::ActivateMeta() {
   _firstPopupOpen = true;
   if (!InitializeData()) return;
   if (IsChestHintShown()) ActivateOrDisableChestHint(false);
@@ -460,5 +464,5 @@ void MetaController::AddNewLayer(int layerId, bool withAnimation,
     return;
   }
   _currentAreaContainer->StartCoroutine(_currentAreaContainer->ActivateLayerAsync(
-      LayerSparkle(), layerId, withAnimation, std::move(onComplete)));
+      _components.layerStarsVfxPool, layerId, withAnimation, std::move(onComplete)));
 }

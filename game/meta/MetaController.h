@@ -9,16 +9,19 @@
 #include "engine/routine/Routine.h"
 #include "game/meta/AreaLayersContainer.h"
 #include "game/meta/GoalUIItem.h"
+#include "game/meta/MenuComponents.h"
 #include "game/meta/MetaSettings.h"
 #include "game/meta/QuestQueue.h"
+
+class AreaListHandler;
 
 // The meta layer on the menu: the current area's picture, built layer by layer; the goal cards,
 // each buying one layer for stars; the hints an area pays when its last layer is bought; and the
 // move to the next area.
 //
-// Its logic is here and in MetaController.cpp; the menu's view of it (popups, dimming, input
-// blocking, button fades, texts, the star flight to a card) is drawn by the view operations in
-// MetaControllerView.cpp, which have nothing to draw until the menu hands its interface over.
+// Its logic is in MetaController.cpp; the menu's view of it (popups, dimming, input blocking,
+// button fades, the chest hint, texts, the star flight to a card) is in MetaControllerView.cpp
+// and draws on the interface the menu window hands over with Configure.
 class MetaController : public Component {
  public:
   // The controller in the loaded scenes, inactive ones included; searched for again once the one
@@ -47,6 +50,10 @@ class MetaController : public Component {
   int GetHintCount() const;
   AreaLayersContainer* currentAreaContainer() const { return _currentAreaContainer.get(); }
 
+  // The menu's first show, before ActivateMeta: the menu's interface, the area list among the
+  // controller's children, and the card queue.
+  void Configure(const MenuComponents& components);
+  const MenuComponents& Components() const { return _components; }
   // The menu's first show: loads the area's state and builds its picture, bought layers shown.
   void ActivateMeta();
   // Opens the upgrades popup: the first time it deals the cards, later it completes the card
@@ -66,18 +73,40 @@ class MetaController : public Component {
 
   // View operations, called by the logic above, the menu window, the tutorial and the popups.
   void RefreshComponents();
+  void RenderMetaButton();
+  void RenderMetaPopup();
+  void ChangeLocalizationText();
   void CheckNotification(bool useFading);
+  // The menu's buttons fade out for a build and back in after it.
   void ActivateUI();
   void DeactivateUI();
+  void ActivateSettingsButton();
+  void DeactivateSettingsButton();
   void ActivateRaycastBlocking();
   void DeactivateRaycastBlocking();
+  // Dims what lies below a popup; under fadeParent when one is given.
+  void ActivateFade(Transform* fadeParent = nullptr);
   void DeactivateFade();
   void ClosePopup();
+  // The upgrades popup's close control.
+  void ClosePopupButtonPressed();
   void FadeUIPopup();
   void ShowNotEnoughPopup();
+  // The not-enough popup's close control.
+  void HideNotEnoughPopupWithAnim();
+  void HideNotEnoughPopup();
+  void HideAllPopups();
+  // Without isInstant the hint scales in or out, once the menu tutorial is over.
   void ActivateOrDisableChestHint(bool isInstant);
   void DisableChestHint(bool isInstant);
+  bool isChestHintOpening = false;
+  // The area-list buttons; the list's close control comes back through HideAreaList.
+  void ShowAreaList();
+  void HideAreaList();
+  // The new-area button.
+  void OpenNewAreaPopup();
   void HideNewAreaPopup(bool withSound);
+  // The end of the build replay in the area-complete popup.
   void FinishBuildLayer();
 
  private:
@@ -114,18 +143,25 @@ class MetaController : public Component {
   // The view's share of the logic's steps (MetaControllerView.cpp).
   bool IsChestHintShown() const;
   void ShowPopupView();
+  // The menu tutorial comes with its own component; until then nothing leads the player.
   void StartMenuTutorial();
   void ConfigureAreaList();
   void FlyStarToCard(GoalUIItem& card);
-  AreaLayersContainer::Sparkle LayerSparkle();
   void ShowAreaCompletePopup();
   Routine PlayNewAreaOpenAnimation();
   void PlayNewAreaExplosion();
+  // The play button has no offline look until the level-load button comes with its component.
+  bool IsPlayButtonOffline() const;
 
   static inline Ref<MetaController> _instance;
 
+  MenuComponents _components;
+  Ref<AreaListHandler> _areaListHandler;
   Ref<GoalUIItem> _lastPressedGoal;
   Ref<AreaLayersContainer> _currentAreaContainer;
+  // Bumped by every fade-in, so that the end of a fade-out it overtook hides nothing.
+  int _buttonsFadeRun = 0;
+  int _settingsFadeRun = 0;
   bool _isDataInitialized = false;
   bool _isAreaFinished = false;
   bool _firstPopupOpen = true;

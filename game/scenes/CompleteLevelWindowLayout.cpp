@@ -9,15 +9,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/ImageColorByCurve.h"
-#include "game/foundation/MoveToByCurve.h"
 #include "game/foundation/ScalingByCurve.h"
 #include "game/meta/StarCounter.h"
 #include "game/scenes/ModalLayout.h"
+#include "game/scenes/StarCounterLayout.h"
 #include "game/scenes/UiRects.h"
 #include "game/windows/CompleteLevelWindow.h"
 #include "game/windows/LevelCompletedImageLoader.h"
 
-using Moravine::Animations::MoveToByCurve;
 using Moravine::Animations::ScalingByCurve;
 
 namespace {
@@ -110,27 +109,10 @@ void BuildTexts(CompleteLevelWindow* window, Transform* parent) {
 }
 
 void BuildStarCounter(const ModalLayout& kit, CompleteLevelWindow* window, Transform* parent) {
-  Image* plate = Picture(kit, "Star Counter", "counter_plate", parent, {0, -780}, {320, 120});
-  GameObject* root = plate->gameObject();
-  auto* counter = root->AddComponent<StarCounter>();
-  counter->starIcon =
-      Picture(kit, "Star Icon", "star_big", plate->transform(), {-100, 0}, {110, 110});
-  counter->starsCountText =
-      ModalLayout::Label(plate->transform(), "", {50, 0}, {180, 90}, 64, ModalLayout::kInkColor);
-  Image* star = Picture(kit, "Star To Move", "star_big", parent, {}, {180, 180});
-  counter->starToMove = star->transform();
-  auto* trail = Burst("Star Trail", parent, true);
-  counter->trailVFX = trail;
-  auto* mover = root->AddComponent<MoveToByCurve>();
-  mover->curve = AnimationCurve{{0, 0}, {1, 1}};
-  mover->xOffset = AnimationCurve{{0, 0}, {0.5f, 120}, {1, 0}};
-  counter->movingByCurve = mover;
-  auto* scaler = root->AddComponent<ScalingByCurve>();
-  scaler->curve = AnimationCurve{{0, 1}, {0.6f, 1.2f}, {1, 0.6f}};
-  counter->scalingByCurve = scaler;
+  StarCounter* counter = StarCounterLayout::Build(kit, parent, {0, -780}, parent);
   window->components.starCounter = counter;
 
-  auto* fade = root->AddComponent<ImageColorByCurve>();
+  auto* fade = counter->gameObject()->AddComponent<ImageColorByCurve>();
   fade->startColor = Color::white();
   fade->endColor = Color(1, 1, 1, 0);
   fade->curve = AnimationCurve{{0, 0}, {1.5f, 0}, {2, 1}};
@@ -170,7 +152,9 @@ void BuildButtons(const ModalLayout& kit, CompleteLevelWindow* window, Transform
   // The buttons come only after the picture's scale-in and the after-level advert.
   container->gameObject()->SetActive(false);
 
-  Image* badge = Picture(kit, "Upgrade Notification", "badge", menuParent, {60, 60}, {70, 70});
+  // On the button itself, so that it is never seen without the button it counts for.
+  Image* badge =
+      Picture(kit, "Upgrade Notification", "badge", menu->transform(), {60, 60}, {70, 70});
   window->components.upgradeNotification = badge->gameObject();
   window->components.upgradeCountText =
       ModalLayout::Label(badge->transform(), "", {}, {60, 60}, 40, Color::white());
@@ -192,7 +176,10 @@ CompleteLevelWindow* CompleteLevelWindowLayout::Build(Transform* canvas) {
   Image* background = Layer("Background", rect, kGlow);
   window->components.background = background;
   window->backgroundAnimation = FadeIn(background, kGlow);
-  Image* flares = Picture(kit, "Flares", "sparkle", rect, {0, 420}, {900, 900});
+  // The rays behind the big star, at the size they are drawn at: stretched, a small sprite
+  // blurs into a smudge over the title.
+  Image* flares = Picture(kit, "Flares", "flares", rect, {0, 420}, {});
+  flares->SetNativeSize();
   window->components.flares = flares;
   window->flaresAnimation = FadeIn(flares, Color::white());
 

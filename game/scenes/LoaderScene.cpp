@@ -63,7 +63,7 @@ Image* AddImage(const std::string& name, Transform* parent, const SpriteAtlas* a
     image->SetSprite(atlas->GetSprite(spriteName));
     if (!image->sprite()) {
       Debug::LogError(std::string("Loader scene: no sprite \"") + spriteName + "\" in " +
-                      LoaderScene::AtlasPath);
+                      atlas->name);
     }
   }
   return image;
@@ -111,7 +111,8 @@ void BuildLoadScreen() {
   Image* flares =
       AddImage("Flares", screenRect, atlas.get(), "flares", kLogoPosition, {1100, 1100});
   Image* glow = AddImage("Description", screenRect, atlas.get(), "glow", kLogoPosition, {900, 520});
-  Image* logo = AddImage("Logo", screenRect, atlas.get(), "logo", kLogoPosition, kLogoSize);
+  const std::shared_ptr<SpriteAtlas> logoAtlas = SpriteAtlas::Load(LoaderScene::LogoAtlasPath);
+  Image* logo = AddImage("Logo", screenRect, logoAtlas.get(), "logo", kLogoPosition, kLogoSize);
   Image* glint =
       AddImage("Magnifier", logo->transform(), atlas.get(), "sparkle", kLensOffset, {96, 96});
 

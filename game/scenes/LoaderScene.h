@@ -5,8 +5,9 @@
 // routine host and the ten-second ticker.
 class LoaderScene {
  public:
-  // The sprite sheet the load screen's images come from.
+  // The sprite sheets the load screen's images come from.
   static constexpr const char* AtlasPath = "Atlases/UI";
+  static constexpr const char* LogoAtlasPath = "Atlases/Logo";
 
   // Builds the scene's objects in the active scene; start-up begins on their first frame.
   static void Build();

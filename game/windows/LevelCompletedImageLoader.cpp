@@ -117,4 +117,9 @@ int LevelCompletedImageLoader::DifferencesCount() const {
   return differencesAndCirclesParent->GetChild(0)->childCount();
 }
 
-void LevelCompletedImageLoader::OnDisable() { gameObject()->SetActive(false); }
+void LevelCompletedImageLoader::OnDisable() {
+  gameObject()->SetActive(false);
+  // The finished picture is shown again only after the next level hands its own over; until
+  // then its pixels need not stay loaded.
+  if (levelImage) levelImage->SetSprite(nullptr);
+}

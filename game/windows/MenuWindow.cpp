@@ -1,22 +1,91 @@
 #include "game/windows/MenuWindow.h"
 
+#include "engine/text/Format.h"
 #include "game/foundation/AudioSettings.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameWindow.h"
+#include "game/localisation/LocaleService.h"
+#include "game/meta/AreaCompletePopup.h"
+#include "game/meta/MetaController.h"
+#include "game/meta/StarCounter.h"
+#include "game/startup/GameLoader.h"
 #include "game/windows/SettingsWindow.h"
 #include "game/windows/WindowManager.h"
 
-void MenuWindow::OnPlayButtonClicked() {
-  GameController* controller = GameController::Instance();
-  if (WindowManager::CurrentWindow() != this || !controller) return;
+namespace {
+void PlayButtonSound() {
   if (auto* audio = AudioSettings::Instance()) audio->PlaySound(SoundTypes::Button);
-  WindowManager::ShowWindow<GameWindow>(true);
-  controller->UpdateLevelIndex(0, false);
-  controller->PrepareLevel();
+}
+
+std::string LevelLabel() {
+  const GameController* controller = GameController::Instance();
+  return Format(Core::Services::LocaleService::Instance().GetString("level_number_small"),
+                controller ? controller->LevelIndex() : 0);
+}
+}  // namespace
+
+void MenuWindow::OnEnable() { isOpened = true; }
+
+void MenuWindow::OnDisable() { isOpened = false; }
+
+void MenuWindow::OnWindowShow() {
+  if (GameLoader* loader = GameLoader::instance(); loader && loader->MusicController) {
+    loader->MusicController->SwitchToMenuMusic();
+  }
+  if (GameController* controller = GameController::Instance()) {
+    controller->UpdateLevelIndex(0, false);
+    controller->PrepareLevel();
+  }
+  MetaController* meta = metaController.get();
+  if (meta && !_isInited) {
+    meta->Configure(menuComponents);
+    meta->ActivateMeta();
+    _isInited = true;
+  }
+  if (meta) meta->CheckNotification(false);
+  if (menuComponents.starCounter) menuComponents.starCounter->RefreshText(false);
+  if (menuComponents.metaBackground) menuComponents.metaBackground->SetActive(false);
+  if (menuComponents.NotEnoughPopup) menuComponents.NotEnoughPopup->SetActive(false);
+  if (menuComponents.areaCompletePopup) menuComponents.areaCompletePopup->Deactivate();
+  SetLevelLabels(LevelLabel());
+  if (meta) meta->ChangeLocalizationText();
+}
+
+void MenuWindow::OnWindowClose() {
+  if (metaController) metaController->HideAllPopups();
+}
+
+void MenuWindow::SetLevelLabels(const std::string& text) {
+  if (menuComponents.tmp_Level) menuComponents.tmp_Level->SetText(text);
+  if (menuComponents.tmo_Level1) menuComponents.tmo_Level1->SetText(text);
+}
+
+void MenuWindow::SetLevelLocaleAndValue() {
+  SetLevelLabels(LevelLabel());
+  if (metaController) metaController->ChangeLocalizationText();
+}
+
+void MenuWindow::SetOnInGameButtonState(bool value) {
+  if (value) OnInGameButtonClicked();
+}
+
+void MenuWindow::OnInGameButtonClicked() {
+  GameController* controller = GameController::Instance();
+  // A second press in the frame the level was started finds the game window current.
+  if (WindowManager::CurrentWindow() != this || !controller) return;
+  PlayButtonSound();
   controller->LoadNextLevel(false);
+  WindowManager::ShowWindow<GameWindow>(true);
+  if (menuComponents.inGameButton) menuComponents.inGameButton->interactable = true;
+  if (menuComponents.metaInGameButton) menuComponents.metaInGameButton->interactable = true;
 }
 
 void MenuWindow::OnSettingsButtonClicked() {
-  if (auto* audio = AudioSettings::Instance()) audio->PlaySound(SoundTypes::Button);
+  PlayButtonSound();
   WindowManager::ShowWindow<SettingsWindow>(false);
+}
+
+void MenuWindow::OnMetaButtonClicked() {
+  PlayButtonSound();
+  if (metaController) metaController->ShowPopup();
 }

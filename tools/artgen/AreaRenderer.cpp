@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/artgen/AreaTheme.h"
+#include "tools/artgen/Atlas.h"
 #include "tools/artgen/SceneKit.h"
 #include "tools/artgen/Surface.h"
 
@@ -15,7 +16,8 @@ constexpr int kIconSize = 192;
 constexpr int kIconMargin = 10;
 // The thumbnail frames the built part of the area, between the menu's top and bottom bars.
 constexpr PixelBox kThumbnailFrame = {0, 420, 1080, 1200};
-constexpr double kThumbnailScale = 0.5;
+// The size the area list shows them at.
+constexpr double kThumbnailScale = 0.42;
 
 // The themes are drawn for the 1080 x 1920 canvas and stretched to the one asked for.
 Surface Paint(AreaPainter painter, int width, int height) {
@@ -56,6 +58,21 @@ Surface Icon(AreaPainter painter, const PixelBox& focus) {
   return icon;
 }
 
+// The part of the layer that has any paint, with a pixel to spare on each side so that the
+// renderer's filtering reaches transparent pixels at the edges.
+PixelBox TrimBox(const Surface& layer) {
+  const PixelBox painted = layer.OpaqueBounds(0);
+  const int x = std::max(0, painted.x - 1), y = std::max(0, painted.y - 1);
+  return {x, y, std::min(layer.Width(), painted.x + painted.width + 1) - x,
+          std::min(layer.Height(), painted.y + painted.height + 1) - y};
+}
+
+Surface Cut(const Surface& layer, const PixelBox& box) {
+  Surface part(box.width, box.height);
+  part.Blit(layer, -box.x, -box.y);
+  return part;
+}
+
 Surface Thumbnail(const Surface& area) {
   const PixelBox frame = Scaled(kThumbnailFrame, area.Width(), area.Height());
   const double scale = kThumbnailScale * scene::kWidth / area.Width();
@@ -75,6 +92,8 @@ bool RenderArea(const AreaSource& area, int width, int height,
     return false;
   }
   std::error_code error;
+  // Pictures of an earlier drawing of the area would linger beside the new ones.
+  std::filesystem::remove_all(folder, error);
   std::filesystem::create_directories(folder, error);
   if (error) {
     std::cerr << "artgen: cannot create " << folder << ": " << error.message() << "\n";
@@ -83,6 +102,8 @@ bool RenderArea(const AreaSource& area, int width, int height,
   bool ok = true;
   Surface built = Paint(theme->background, width, height);
   ok = built.WritePng(folder / "background.png") && ok;
+  std::vector<SheetPicture> layers;
+  std::vector<SheetPicture> icons;
   for (const LayerSource& source : area.layers) {
     const LayerArt* art = theme->Find(source.name);
     if (art == nullptr) {
@@ -100,12 +121,21 @@ bool RenderArea(const AreaSource& area, int width, int height,
       continue;
     }
     const std::string id = std::to_string(source.id);
-    ok = layer.WritePng(folder / ("layer_" + id + ".png")) && ok;
+    const PixelBox trim = TrimBox(layer);
+    SheetPicture cut{"layer_" + id, Cut(layer, trim)};
+    cut.sourceWidth = width;
+    cut.sourceHeight = height;
+    cut.offsetX = trim.x;
+    cut.offsetY = trim.y;
+    layers.push_back(std::move(cut));
     const PixelBox focus =
         art->iconFocus.Empty() ? Unscaled(bounds, width, height) : art->iconFocus;
-    ok = Icon(art->draw, focus).WritePng(folder / ("icon_" + id + ".png")) && ok;
+    icons.push_back({"icon_" + id, Icon(art->draw, focus)});
     built.Blit(layer, 0, 0);
   }
+  // An area's layers are bought one at a time: each on a page of its own, loaded once bought.
+  ok = WritePages("Layers", layers, folder) && ok;
+  ok = WriteSheet("Icons", icons, folder) && ok;
   Surface thumbnail = Thumbnail(built);
   ok = thumbnail.WritePng(folder / "thumbnail.png") && ok;
   thumbnail.Desaturate();

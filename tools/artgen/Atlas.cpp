@@ -21,30 +21,49 @@ Surface Render(const SpriteArt& sprite) {
   return surface;
 }
 
-nlohmann::ordered_json Describe(const SpriteArt& sprite, const PixelBox& box) {
-  return {{"name", sprite.name},    {"x", box.x},      {"y", box.y},
-          {"w", box.width},         {"h", box.height}, {"pivot", sprite.pivot},
-          {"border", sprite.border}};
+nlohmann::ordered_json Describe(const SheetPicture& picture, const PixelBox& box) {
+  nlohmann::ordered_json entry = {{"name", picture.name},       {"x", box.x},
+                                  {"y", box.y},                 {"w", box.width},
+                                  {"h", box.height},            {"pivot", picture.pivot},
+                                  {"border", picture.border}};
+  if (picture.sourceWidth > 0) {
+    entry["source"] = {picture.sourceWidth, picture.sourceHeight};
+    entry["offset"] = {picture.offsetX, picture.offsetY};
+  }
+  return entry;
 }
 
-bool HasUniqueNames(const std::string& atlas, const std::vector<SpriteArt>& sprites) {
+bool HasUniqueNames(const std::string& atlas, const std::vector<SheetPicture>& pictures) {
   std::set<std::string> seen;
-  for (const SpriteArt& sprite : sprites) {
-    if (!seen.insert(sprite.name).second) {
-      std::cerr << "artgen: atlas " << atlas << " lists the sprite " << sprite.name << " twice\n";
+  for (const SheetPicture& picture : pictures) {
+    if (!seen.insert(picture.name).second) {
+      std::cerr << "artgen: atlas " << atlas << " lists the sprite " << picture.name << " twice\n";
       return false;
     }
   }
   return true;
 }
 
+bool WriteDescription(const std::string& name, const nlohmann::ordered_json& description,
+                      const std::filesystem::path& folder) {
+  std::ofstream json(folder / (name + ".json"));
+  json << description.dump(1) << "\n";
+  if (!json) {
+    std::cerr << "artgen: cannot write " << (folder / (name + ".json")) << "\n";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-bool WriteAtlas(const std::string& name, const std::vector<SpriteArt>& sprites,
+bool WriteSheet(const std::string& name, const std::vector<SheetPicture>& pictures,
                 const std::filesystem::path& folder) {
-  if (!HasUniqueNames(name, sprites)) return false;
+  if (!HasUniqueNames(name, pictures)) return false;
   std::vector<PixelBox> sizes;
-  for (const SpriteArt& sprite : sprites) sizes.push_back({0, 0, sprite.width, sprite.height});
+  for (const SheetPicture& picture : pictures) {
+    sizes.push_back({0, 0, picture.picture.Width(), picture.picture.Height()});
+  }
   const auto packed = PackOnShelves(sizes, kPadding, kMaxSheetSide);
   if (!packed) {
     std::cerr << "artgen: the sprites of atlas " << name << " do not fit in " << kMaxSheetSide
@@ -53,22 +72,40 @@ bool WriteAtlas(const std::string& name, const std::vector<SpriteArt>& sprites,
   }
   Surface sheet(packed->width, packed->height);
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
-  for (std::size_t i = 0; i < sprites.size(); ++i) {
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
     const PixelBox& box = packed->boxes[i];
-    sheet.Blit(Render(sprites[i]), box.x, box.y);
-    list.push_back(Describe(sprites[i], box));
+    sheet.Blit(pictures[i].picture, box.x, box.y);
+    list.push_back(Describe(pictures[i], box));
   }
   const nlohmann::ordered_json description = {{"texture", name + ".png"},
                                               {"width", packed->width},
                                               {"height", packed->height},
                                               {"sprites", list}};
-  std::ofstream json(folder / (name + ".json"));
-  json << description.dump(1) << "\n";
-  if (!json) {
-    std::cerr << "artgen: cannot write " << (folder / (name + ".json")) << "\n";
-    return false;
+  return WriteDescription(name, description, folder) && sheet.WritePng(folder / (name + ".png"));
+}
+
+bool WritePages(const std::string& name, const std::vector<SheetPicture>& pictures,
+                const std::filesystem::path& folder) {
+  if (!HasUniqueNames(name, pictures)) return false;
+  bool ok = true;
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const SheetPicture& picture : pictures) {
+    const PixelBox whole{0, 0, picture.picture.Width(), picture.picture.Height()};
+    nlohmann::ordered_json entry = Describe(picture, whole);
+    entry["texture"] = picture.name + ".png";
+    list.push_back(std::move(entry));
+    ok = picture.picture.WritePng(folder / (picture.name + ".png")) && ok;
   }
-  return sheet.WritePng(folder / (name + ".png"));
+  return WriteDescription(name, {{"sprites", list}}, folder) && ok;
+}
+
+bool WriteAtlas(const std::string& name, const std::vector<SpriteArt>& sprites,
+                const std::filesystem::path& folder) {
+  std::vector<SheetPicture> pictures;
+  for (const SpriteArt& sprite : sprites) {
+    pictures.push_back({sprite.name, Render(sprite), sprite.pivot, sprite.border});
+  }
+  return WriteSheet(name, pictures, folder);
 }
 
 }  // namespace artgen

@@ -23,8 +23,8 @@ std::vector<AtlasArt> Atlases() {
   Append(ui.sprites, PanelSprites());
   Append(ui.sprites, MarkSprites());
   Append(ui.sprites, IconSprites());
-  ui.sprites.push_back(LogoSprite());
-  return {ui, {"Meta", MetaSprites()}, {"Tutorial", TutorialSprites()}};
+  // The logo shows only while the game loads: a sheet of its own is let go with the load screen.
+  return {ui, {"Logo", {LogoSprite()}}, {"Meta", MetaSprites()}, {"Tutorial", TutorialSprites()}};
 }
 
 }  // namespace artgen

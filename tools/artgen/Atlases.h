@@ -12,8 +12,8 @@ struct AtlasArt {
   std::vector<SpriteArt> sprites;
 };
 
-// Every atlas of the interface: "UI" (controls, windows, the level's marks, icons, the logo),
-// "Meta" (the menu's building layer) and "Tutorial" (hands and masks).
+// Every atlas of the interface: "UI" (controls, windows, the level's marks, icons), "Logo" (the
+// load screen's logo), "Meta" (the menu's building layer) and "Tutorial" (hands and masks).
 std::vector<AtlasArt> Atlases();
 
 }  // namespace artgen

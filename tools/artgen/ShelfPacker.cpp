@@ -50,17 +50,22 @@ std::optional<PackedSheet> PackOnShelves(const std::vector<PixelBox>& sizes, int
   if (widest > maxSide) return std::nullopt;
   PackedSheet sheet;
   sheet.boxes.resize(sizes.size());
-  const int start = RoundUp(std::max(widest, static_cast<int>(std::sqrt(area) * 1.1)), kWidthStep);
-  // Widen until the sheet is no taller than it is wide (give or take), or take the widest allowed.
+  const int start = RoundUp(std::max(widest, static_cast<int>(std::sqrt(area) * 0.5)), kWidthStep);
+  // Of every width the steps allow, the one whose sheet is smallest: the renderer holds every
+  // pixel of it, used or not.
+  std::vector<PixelBox> boxes(sizes.size());
   for (int width = std::min(start, maxSide); width <= maxSide; width += kWidthStep) {
-    const int height = RoundUp(PlaceAt(width, sizes, order, padding, sheet.boxes), 4);
-    const bool lastTry = width + kWidthStep > maxSide;
-    if (height <= maxSide && (height <= width * 5 / 4 || lastTry)) {
+    const int height = RoundUp(PlaceAt(width, sizes, order, padding, boxes), 4);
+    if (height > maxSide) continue;
+    const bool smaller = sheet.width == 0 || static_cast<long>(width) * height <
+                                                 static_cast<long>(sheet.width) * sheet.height;
+    if (smaller) {
       sheet.width = width;
       sheet.height = height;
-      return sheet;
+      sheet.boxes = boxes;
     }
   }
+  if (sheet.width > 0) return sheet;
   return std::nullopt;
 }
 

@@ -15,7 +15,7 @@ struct PackedSheet {
 };
 
 // Places rectangles on shelves, tallest first, `padding` pixels apart and from the edges, in the
-// narrowest roughly square sheet that fits; none when they do not fit in `maxSide` x `maxSide`.
+// sheet of least area that fits; none when they do not fit in `maxSide` x `maxSide`.
 std::optional<PackedSheet> PackOnShelves(const std::vector<PixelBox>& sizes, int padding,
                                          int maxSide);
 

@@ -73,13 +73,13 @@ Mix_Chunk* SdlAudioOutput::ChunkFor(const std::shared_ptr<AudioClip>& clip) {
     converted_.erase(it);
   }
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, static_cast<Uint8>(clip->channels()), clip->frequency(),
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels()), clip->frequency(),
                         format_, static_cast<Uint8>(deviceChannels_), frequency_) < 0) {
     Debug::LogError("Cannot convert the clip '" + clip->name +
                     "' for the audio device: " + SDL_GetError());
     return nullptr;
   }
-  const size_t bytes = clip->data().size() * sizeof(float);
+  const size_t bytes = clip->data().size() * sizeof(int16_t);
   cvt.len = static_cast<int>(bytes);
   cvt.buf = static_cast<Uint8*>(SDL_malloc(bytes * static_cast<size_t>(std::max(1, cvt.len_mult))));
   if (!cvt.buf) return nullptr;

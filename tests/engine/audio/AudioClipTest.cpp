@@ -93,8 +93,8 @@ TEST_F(AudioClipTest, DecodesSixteenBitPcmInItsForms) {
     EXPECT_EQ(clip->frequency(), 8000);
     EXPECT_EQ(clip->samples(), 8 / c.shape.channels) << c.name;
     EXPECT_FLOAT_EQ(clip->length(), (8.f / c.shape.channels) / 8000) << c.name;
-    EXPECT_FLOAT_EQ(clip->data()[1], 0.5f);
-    EXPECT_FLOAT_EQ(clip->data()[2], -1.f);
+    EXPECT_EQ(clip->data()[1], 16384);
+    EXPECT_EQ(clip->data()[2], -32768);
   }
 }
 

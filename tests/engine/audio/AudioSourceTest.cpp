@@ -39,7 +39,7 @@ class AudioSourceTest : public EngineTest {
     harness->SetFrameDelta(0.125);
     AudioOutput::Install(std::make_unique<RecordingOutput>(&heard));
     // One second of silence at 8 samples a second.
-    clip = std::make_shared<AudioClip>("Beep", 8, 1, std::vector<float>(8, 0.f));
+    clip = std::make_shared<AudioClip>("Beep", 8, 1, std::vector<int16_t>(8, 0));
     GameObject* go = GameObject::Create("speaker");
     go->SetActive(false);
     source = go->AddComponent<AudioSource>();
@@ -143,7 +143,7 @@ TEST_F(AudioSourceTest, VolumeAndMuteReachTheOutput) {
 
 TEST_F(AudioSourceTest, ANewClipSilencesAPlayingSourceAndDestroyingStopsIt) {
   source->Play();
-  source->clip = std::make_shared<AudioClip>("Other", 8, 1, std::vector<float>(16, 0.f));
+  source->clip = std::make_shared<AudioClip>("Other", 8, 1, std::vector<int16_t>(16, 0));
   harness->Step();
   EXPECT_FALSE(source->isPlaying());
   source->Play();

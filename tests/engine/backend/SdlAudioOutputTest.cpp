@@ -33,7 +33,7 @@ SdlBackend::Options WithSilentDevice() {
 
 float Loudest(const AudioClip& clip) {
   float peak = 0;
-  for (float v : clip.data()) peak = std::max(peak, std::fabs(v));
+  for (int16_t v : clip.data()) peak = std::max(peak, std::fabs(v / 32768.f));
   return peak;
 }
 

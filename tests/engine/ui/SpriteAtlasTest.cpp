@@ -83,3 +83,42 @@ TEST_F(SpriteAtlasTest, LoadsOfOneSheetShareItsTextureWhileAnySpriteOfItIsHeld) 
   auto reloaded = SpriteAtlas::Load("Atlases/Meta");
   EXPECT_EQ(reloaded->texture()->width, 256) << "a sheet loaded anew is read anew";
 }
+
+TEST_F(SpriteAtlasTest, ATrimmedSpriteKnowsWhereItLayInItsWholePicture) {
+  PngHeader::Write(root / "Atlases" / "meta.png", 256, 256);
+  WriteAtlas(R"({"texture": "meta.png", "sprites": [
+      {"name": "roof", "x": 10, "y": 20, "w": 100, "h": 50, "source": [1080, 1920], "offset": [300, 400]},
+      {"name": "whole", "x": 120, "y": 0, "w": 40, "h": 40},
+      {"name": "spills", "x": 0, "y": 100, "w": 100, "h": 50, "source": [120, 120], "offset": [40, 0]}]})");
+  auto atlas = SpriteAtlas::Load("Atlases/Meta");
+  auto roof = atlas->GetSprite("roof");
+  ASSERT_TRUE(roof);
+  EXPECT_EQ(roof->untrimmedSize, Vector2(1080, 1920));
+  EXPECT_EQ(roof->trimOffset, Vector2(300, 1920 - 400 - 50)) << "from the lower-left";
+  EXPECT_EQ(atlas->GetSprite("whole")->untrimmedSize, Vector2(0, 0));
+  EXPECT_EQ(atlas->GetSprite("spills"), nullptr);
+  EXPECT_TRUE(harness->LoggedError("sprite 'spills' is malformed"));
+}
+
+TEST_F(SpriteAtlasTest, SpritesOnSheetsOfTheirOwnHoldOnlyTheirOwnSheet) {
+  PngHeader::Write(root / "Atlases" / "ground.png", 1080, 900);
+  PngHeader::Write(root / "Atlases" / "cat.png", 60, 90);
+  WriteAtlas(R"({"sprites": [
+      {"name": "ground", "texture": "ground.png", "x": 0, "y": 0, "w": 1080, "h": 900},
+      {"name": "cat", "texture": "cat.png", "x": 0, "y": 0, "w": 60, "h": 90},
+      {"name": "lost", "texture": "nowhere.png", "x": 0, "y": 0, "w": 10, "h": 10},
+      {"name": "sheetless", "x": 0, "y": 0, "w": 10, "h": 10}]})");
+  auto atlas = SpriteAtlas::Load("Atlases/Meta");
+  ASSERT_TRUE(atlas);
+  EXPECT_EQ(atlas->texture(), nullptr);
+  EXPECT_EQ(atlas->spriteCount(), 2);
+  auto cat = atlas->GetSprite("cat");
+  ASSERT_TRUE(cat);
+  EXPECT_EQ(cat->texture->width, 60);
+  EXPECT_EQ(cat->rect, Rect(0, 0, 60, 90));
+  std::weak_ptr<Texture> ground = atlas->GetSprite("ground")->texture;
+  atlas.reset();
+  EXPECT_TRUE(ground.expired()) << "the cat does not keep the ground's sheet";
+  EXPECT_TRUE(harness->LoggedError("sprite 'lost' has no sheet"));
+  EXPECT_TRUE(harness->LoggedError("sprite 'sheetless' has no sheet"));
+}

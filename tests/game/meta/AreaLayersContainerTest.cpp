@@ -7,6 +7,8 @@
 #include "game/foundation/AudioSettings.h"
 #include "game/meta/AreaLayersContainer.h"
 #include "game/meta/AreaPicture.h"
+#include "game/scenes/MetaEffectsLayout.h"
+#include "engine/ui/RectTransform.h"
 #include "support/UserDataTest.h"
 
 namespace {
@@ -43,11 +45,22 @@ class AreaLayersContainerTest : public UserDataTest {
     return container;
   }
 
+  // The menu's sparkle effects, on a canvas of their own.
+  static VFXPool* Sparkles() { return MetaEffectsLayout::LayerSparkles(GameObject::Create("Fx")->transform()); }
+
+  static std::vector<VfxObject*> PlayingSparkles(const VFXPool& pool) {
+    std::vector<VfxObject*> playing;
+    for (VfxObject* effect : pool.GetComponentsInChildren<VfxObject>(false)) {
+      if (effect->_particle.front()->isPlaying()) playing.push_back(effect);
+    }
+    return playing;
+  }
+
   static nlohmann::json Piece(const std::string& name, int id, float build, bool sound = true) {
     // 27 is CommonBuildSound.
     return {{"name", name},           {"Id", id},
             {"IsHaveSound", sound},   {"SoundType", 27},
-            {"buildDuration", build}, {"picture", "Meta/Area0/layer_" + std::to_string(id)}};
+            {"buildDuration", build}, {"picture", "Meta/Area0/Layers#layer_" + std::to_string(id)}};
   }
 };
 }  // namespace
@@ -62,11 +75,10 @@ TEST_F(AreaLayersContainerTest, TheLayerCountIsTheLargestIdPlusOne) {
 TEST_F(AreaLayersContainerTest, ABuyWaitsForTheShortestBuildThenSparklesEveryPieceOfTheId) {
   AreaLayersContainer* area =
       Build({Piece("long", 2, 1.2f), Piece("other", 1, 0.5f), Piece("short", 2, 0.8f)});
-  std::vector<std::string> sparkled;
+  VFXPool* pool = Sparkles();
   bool completed = false;
-  area->StartCoroutine(area->ActivateLayerAsync(
-      [&sparkled](AreaLayer& piece) { sparkled.push_back(piece.gameObject()->name); }, 2, true,
-      [&completed] { completed = true; }));
+  area->StartCoroutine(
+      area->ActivateLayerAsync(pool, 2, true, [&completed] { completed = true; }));
   AreaLayer& longPiece = *area->Layers[0];
   AreaLayer& otherPiece = *area->Layers[1];
   EXPECT_TRUE(longPiece.gameObject()->activeSelf());
@@ -77,26 +89,33 @@ TEST_F(AreaLayersContainerTest, ABuyWaitsForTheShortestBuildThenSparklesEveryPie
 
   harness->StepSeconds(0.75);
   EXPECT_FALSE(completed);
-  EXPECT_TRUE(sparkled.empty());
+  EXPECT_TRUE(PlayingSparkles(*pool).empty());
   EXPECT_FALSE(IsPlaying("SparkleSound"));
   harness->StepSeconds(0.1);
   EXPECT_TRUE(completed) << "after the shorter build, not the longer";
-  EXPECT_EQ(sparkled, (std::vector<std::string>{"long", "short"}));
+  const std::vector<VfxObject*> sparkles = PlayingSparkles(*pool);
+  ASSERT_EQ(sparkles.size(), 2u);
+  for (size_t i = 0; i < sparkles.size(); ++i) {
+    const AreaLayer& piece = *area->Layers[i == 0 ? 0 : 2];
+    const Rect box = static_cast<RectTransform*>(piece.transform())->ScreenRect();
+    EXPECT_EQ(sparkles[i]->transform()->position(), Vector3(box.center().x, box.center().y, 0));
+    EXPECT_EQ(sparkles[i]->_particle.front()->shape.mesh, piece.MeshParicle);
+    EXPECT_EQ(sparkles[i]->_particle.front()->emission.rateOverTime, piece.EmissionParticle);
+  }
   EXPECT_TRUE(IsPlaying("SparkleSound"));
 }
 
 TEST_F(AreaLayersContainerTest,
        WithoutACallbackPiecesShowWithNoSparkleAndASilentPieceMakesNoSound) {
   AreaLayersContainer* area = Build({Piece("quiet", 0, 0.4f, false), Piece("shown", 1, 0.4f)});
-  int sparkles = 0;
-  auto count = [&sparkles](AreaLayer&) { ++sparkles; };
-  area->StartCoroutine(area->ActivateLayerAsync(count, 0, true, nullptr));
+  VFXPool* pool = Sparkles();
+  area->StartCoroutine(area->ActivateLayerAsync(pool, 0, true, nullptr));
   EXPECT_EQ(Pose(*area->Layers[0]), "build");
   EXPECT_TRUE(PlayingClips().empty());
-  area->StartCoroutine(area->ActivateLayerAsync(count, 1, false, nullptr));
+  area->StartCoroutine(area->ActivateLayerAsync(pool, 1, false, nullptr));
   EXPECT_EQ(Pose(*area->Layers[1]), "finish");
   harness->StepSeconds(1);
-  EXPECT_EQ(sparkles, 0);
+  EXPECT_TRUE(PlayingSparkles(*pool).empty());
   EXPECT_TRUE(PlayingClips().empty());
 }
 

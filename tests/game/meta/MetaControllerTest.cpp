@@ -218,7 +218,7 @@ TEST_F(MetaControllerTest, ALayerThatNoPieceCarriesCanStillBeBoughtAndEndsItsBui
     "Areas": [{
       "AreaTittleKey": "area_title_cottage", "RewardHintCount": 2,
       "areaTemplate": {"name": "Broken", "pieces": [
-        {"name": "ground", "Id": 0, "picture": "Meta/Area0/layer_0"}]},
+        {"name": "ground", "Id": 0, "picture": "Meta/Area0/Layers#layer_0"}]},
       "Costs": [1, 1], "Goals": ["goal_cottage_ground", "goal_cottage_path"]}]})"));
   EXPECT_TRUE(harness->LoggedError(
       "Meta settings: area 'area_title_cottage' has no piece that carries layer 1"));

@@ -85,6 +85,7 @@ class MetaTest : public UserDataTest {
     }
     queue->layoutsContainer = slots;
     controller->_queue = queue;
+    controller->Configure(MenuComponents{});
   }
 
   // A controller of its own for these settings, in place of the one the test started with.

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kAtlasNames[] = {"UI", "Meta", "Tutorial"};
+const char* const kAtlasNames[] = {"UI", "Logo", "Meta", "Tutorial"};
 constexpr int kMaxSheetSide = 4096;
 constexpr int kIconSize = 192;
 
@@ -201,7 +201,6 @@ TEST(ArtGenTest, TheInterfaceFindsEverySpriteItNeedsOnceAcrossTheAtlases) {
         "toggle_off",
         "sparkle",
         "particle_dot",
-        "logo",
         "icon_settings",
         "icon_sound_on",
         "icon_sound_off",
@@ -218,6 +217,7 @@ TEST(ArtGenTest, TheInterfaceFindsEverySpriteItNeedsOnceAcrossTheAtlases) {
         "icon_lock",
         "icon_hard_level",
         "icon_area_list"}},
+      {"Logo", {"logo"}},
       {"Meta",
        {"chest_closed", "chest_open", "chest_lid", "chest_base", "goal_card", "goal_icon_slot",
         "area_card", "area_header_active", "area_header_completed", "area_header_blocked",
@@ -259,6 +259,14 @@ TEST(ArtGenTest, TheTutorialHandPointsWithItsPivot) {
   FAIL() << "no hand_point";
 }
 
+// One sprite of an area's atlas, by name.
+nlohmann::json SpriteOf(const nlohmann::json& atlas, const std::string& name) {
+  for (const auto& sprite : atlas["sprites"]) {
+    if (sprite.value("name", "") == name) return sprite;
+  }
+  return nullptr;
+}
+
 TEST(ArtGenTest, EveryAreaHasItsBackgroundLayersIconsAndThumbnails) {
   const nlohmann::json source = ReadJson(AreasSource());
   ASSERT_TRUE(source.is_object());
@@ -274,20 +282,37 @@ TEST(ArtGenTest, EveryAreaHasItsBackgroundLayersIconsAndThumbnails) {
     EXPECT_EQ(background.Height(), height);
     EXPECT_EQ(background.CountOpaque(0, 0, width, height), width * height)
         << "the background covers the whole canvas";
+    const nlohmann::json layers = ReadJson(dir / "Layers.json");
+    const nlohmann::json icons = ReadJson(dir / "Icons.json");
+    ASSERT_TRUE(layers.is_object());
+    ASSERT_TRUE(icons.is_object());
+    const Image iconSheet(dir / icons.value("texture", ""));
+    ASSERT_TRUE(iconSheet.Loaded());
     EXPECT_GE(area["layers"].size(), 8u);
     EXPECT_LE(area["layers"].size(), 12u);
     for (const auto& layer : area["layers"]) {
       const std::string id = std::to_string(layer["id"].get<int>());
       SCOPED_TRACE("layer " + id + " " + layer["name"].get<std::string>());
-      const Image picture(dir / ("layer_" + id + ".png"));
+      const nlohmann::json piece = SpriteOf(layers, "layer_" + id);
+      ASSERT_TRUE(piece.is_object());
+      const Image picture(dir / piece.value("texture", ""));
       ASSERT_TRUE(picture.Loaded());
-      EXPECT_EQ(picture.Width(), width);
-      EXPECT_EQ(picture.Height(), height);
-      const Image icon(dir / ("icon_" + id + ".png"));
-      ASSERT_TRUE(icon.Loaded());
-      EXPECT_EQ(icon.Width(), kIconSize);
-      EXPECT_EQ(icon.Height(), kIconSize);
-      EXPECT_GT(icon.CountOpaque(0, 0, kIconSize, kIconSize), kIconSize * kIconSize / 20);
+      EXPECT_EQ(picture.Width(), piece["w"].get<int>());
+      EXPECT_EQ(picture.Height(), piece["h"].get<int>());
+      EXPECT_EQ(piece["source"], nlohmann::json({width, height}));
+      const int x = piece["offset"][0], y = piece["offset"][1];
+      EXPECT_GE(x, 0);
+      EXPECT_GE(y, 0);
+      EXPECT_LE(x + picture.Width(), width);
+      EXPECT_LE(y + picture.Height(), height);
+      // The trimmed picture still holds the layer.
+      EXPECT_GT(picture.CountOpaque(0, 0, picture.Width(), picture.Height()), 0);
+      const nlohmann::json icon = SpriteOf(icons, "icon_" + id);
+      ASSERT_TRUE(icon.is_object());
+      EXPECT_EQ(icon["w"].get<int>(), kIconSize);
+      EXPECT_EQ(icon["h"].get<int>(), kIconSize);
+      EXPECT_GT(iconSheet.CountOpaque(icon["x"], icon["y"], kIconSize, kIconSize),
+                kIconSize * kIconSize / 20);
     }
     for (const char* thumbnail : {"thumbnail.png", "thumbnail_grey.png"}) {
       const Image preview(dir / thumbnail);
@@ -304,6 +329,7 @@ TEST(ArtGenTest, LayersAreMostlyTransparentAndEachVisiblyAddsToTheArea) {
     const int index = area["index"];
     SCOPED_TRACE("area " + std::to_string(index));
     const fs::path dir = AreaDir(TestPaths::Generated(), index);
+    const nlohmann::json layers = ReadJson(dir / "Layers.json");
     Image built(dir / "background.png");
     ASSERT_TRUE(built.Loaded());
     const int w = built.Width(), h = built.Height();
@@ -311,16 +337,20 @@ TEST(ArtGenTest, LayersAreMostlyTransparentAndEachVisiblyAddsToTheArea) {
     for (const auto& layer : area["layers"]) {
       const std::string id = std::to_string(layer["id"].get<int>());
       SCOPED_TRACE("layer " + id + " " + layer["name"].get<std::string>());
-      const Image picture(dir / ("layer_" + id + ".png"));
+      const nlohmann::json piece = SpriteOf(layers, "layer_" + id);
+      ASSERT_TRUE(piece.is_object());
+      const Image picture(dir / piece.value("texture", ""));
       ASSERT_TRUE(picture.Loaded());
-      const int opaque = picture.CountOpaque(0, 0, w, h);
+      const int opaque = picture.CountOpaque(0, 0, picture.Width(), picture.Height());
       EXPECT_LT(opaque, w * h * 7 / 10) << "a layer leaves most of the scene to the others";
       std::vector<std::uint32_t> before(static_cast<std::size_t>(w) * h);
       cairo_surface_flush(built.Get());
       for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) before[static_cast<std::size_t>(y) * w + x] = built.Pixel(x, y);
       }
-      cairo_set_source_surface(cr, picture.Get(), 0, 0);
+      // Where the trimmed picture lay on the area's canvas.
+      cairo_set_source_surface(cr, picture.Get(), piece["offset"][0].get<int>(),
+                               piece["offset"][1].get<int>());
       cairo_paint(cr);
       cairo_surface_flush(built.Get());
       int changed = 0;

@@ -1,0 +1,77 @@
+#include "game/scenes/MetaEffectsLayout.h"
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/meta/VFXPool.h"
+#include "game/scenes/UiRects.h"
+
+namespace {
+constexpr Color kGold{1, 0.88f, 0.42f, 1};
+constexpr Color kWhiteGold{1, 0.98f, 0.86f, 1};
+
+// A system that sparkles along its mesh's outline for a little while: the mesh and the rate are
+// given when the effect is shaped to a layer.
+Prefab Sparkle(const std::string& name, Color color) {
+  return Prefab{name, [name, color](Transform* parent) {
+                  GameObject* root = UiRects::Centred(name, parent, {}, {10, 10})->gameObject();
+                  auto* effect = root->AddComponent<VfxObject>();
+                  auto* system = root->AddComponent<ParticleSystem>();
+                  system->main.playOnAwake = false;
+                  system->main.loop = false;
+                  system->main.duration = 0.7f;
+                  system->main.startLifetime = {0.5f, 1.0f};
+                  system->main.startSpeed = {20, 90};
+                  system->main.startSize = {16, 34};
+                  system->main.startColor = {color, kWhiteGold};
+                  system->main.gravityModifier = -8;
+                  system->emission.rateOverTime = 30;
+                  system->shape.shapeType = ParticleShapeType::MeshOutline;
+                  effect->_particle = {system};
+                  effect->delayAfterComplete = 1.0f;
+                  return root;
+                }};
+}
+
+Prefab Explosion() {
+  return Prefab{"Explosion", [](Transform* parent) {
+                  GameObject* root =
+                      UiRects::Centred("Explosion", parent, {}, {10, 10})->gameObject();
+                  auto* effect = root->AddComponent<VfxObject>();
+                  auto* system = root->AddComponent<ParticleSystem>();
+                  system->main.playOnAwake = false;
+                  system->main.loop = false;
+                  system->main.duration = 0.4f;
+                  system->main.startLifetime = {0.35f, 0.7f};
+                  system->main.startSpeed = {260, 620};
+                  system->main.startSize = {18, 40};
+                  system->main.startColor = {kGold, kWhiteGold};
+                  system->main.gravityModifier = 40;
+                  system->emission.rateOverTime = 0;
+                  system->emission.bursts = {{0, 28}};
+                  system->shape.shapeType = ParticleShapeType::Circle;
+                  system->shape.radius = 24;
+                  effect->_particle = {system};
+                  effect->delayAfterComplete = 0.7f;
+                  return root;
+                }};
+}
+}  // namespace
+
+VFXPool* MetaEffectsLayout::Pool(const std::string& name, Transform* parent, int capacity) {
+  auto* pool = UiRects::Stretched(name, parent)->gameObject()->AddComponent<VFXPool>();
+  pool->_capacity = capacity;
+  return pool;
+}
+
+VFXPool* MetaEffectsLayout::LayerSparkles(Transform* parent) {
+  VFXPool* pool = Pool("Layer Sparkles", parent, 4);
+  pool->_templates = {Sparkle("Gold Sparkle", kGold), Sparkle("Pale Sparkle", kWhiteGold)};
+  return pool;
+}
+
+VFXPool* MetaEffectsLayout::Explosions(Transform* parent) {
+  VFXPool* pool = Pool("Explosions", parent, 5);
+  pool->_templates = {Explosion()};
+  return pool;
+}
