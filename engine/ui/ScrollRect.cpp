@@ -38,6 +38,15 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
   }
   return output;
 }
+// A point of `from`'s space in the space of `view`, an ancestor: carried up through each local
+// transform, so that it holds while something above the view is scaled to nothing (a list that
+// pops in from scale 0), where the world's inverse would not.
+Vector3 InAncestorSpace(const Transform* from, const Transform* view, Vector3 point) {
+  for (const Transform* t = from; t && t != view; t = t->parent()) {
+    point = t->localRotation * Vector3::Scale(point, t->localScale) + t->localPosition;
+  }
+  return point;
+}
 }  // namespace
 
 RectTransform* ScrollRect::viewRect() const {
@@ -53,12 +62,16 @@ void ScrollRect::UpdateBounds(Rect& view, Rect& bounds) const {
   }
   float xMin = std::numeric_limits<float>::max(), yMin = xMin;
   float xMax = std::numeric_limits<float>::lowest(), yMax = xMax;
-  for (const Vector3& corner : content->GetWorldCorners()) {
-    const Vector3 local = viewRt->InverseTransformPoint(corner);
-    xMin = std::min(xMin, local.x);
-    yMin = std::min(yMin, local.y);
-    xMax = std::max(xMax, local.x);
-    yMax = std::max(yMax, local.y);
+  const bool below = content->IsChildOf(viewRt);
+  const auto world = content->GetWorldCorners();
+  const auto local = content->GetLocalCorners();
+  for (size_t i = 0; i < local.size(); ++i) {
+    const Vector3 corner = below ? InAncestorSpace(content.get(), viewRt, local[i])
+                                 : viewRt->InverseTransformPoint(world[i]);
+    xMin = std::min(xMin, corner.x);
+    yMin = std::min(yMin, corner.y);
+    xMax = std::max(xMax, corner.x);
+    yMax = std::max(yMax, corner.y);
   }
   bounds = Rect::MinMaxRect(xMin, yMin, xMax, yMax);
   const Vector2 pivot = content->pivot();

@@ -26,7 +26,7 @@ std::string Localized(const std::string& key) {
 void AreaListHandler::Configure(MetaController* metaController) {
   _metaController = metaController;
   InstantiateListItems();
-  if (auto* host = ActiveObject::Instance()) host->StartCoroutine(Preload());
+  if (auto* host = ActiveObject::Instance()) _preload = host->StartCoroutine(Preload());
 }
 
 void AreaListHandler::InstantiateListItems() {
@@ -67,7 +67,7 @@ Routine AreaListHandler::Preload() {
   const Ref<AreaListHandler> self(this);
   auto* list = transform();
   list->localPosition.x = kPreloadX;
-  Show(false);
+  Open(false);
   co_await WaitSeconds{kScaleSeconds};
   if (!self) co_return;
   if (_content) {
@@ -88,6 +88,16 @@ void AreaListHandler::TweenScale(float to, std::function<void()> onComplete) {
 }
 
 void AreaListHandler::Show(bool withScroll) {
+  // The player may ask for the list while it is still being laid out off screen: the layout
+  // stops there, so that it does not hide the list again (and the scroll with its input block).
+  if (auto* host = ActiveObject::Instance(); host && _preload.task().lock()) {
+    host->StopCoroutine(_preload);
+    transform()->localPosition.x = 0;
+  }
+  Open(withScroll);
+}
+
+void AreaListHandler::Open(bool withScroll) {
   transform()->localScale = Vector3(0, 0, 1);
   gameObject()->SetActive(true);
   RefreshItemContent();

@@ -57,6 +57,7 @@ class AreaListHandler : public Component {
 
  private:
   void InstantiateListItems();
+  void Open(bool withScroll);
   void RefreshItemContent();
   Routine Preload();
   Routine ShowWithScrolling();
@@ -71,4 +72,5 @@ class AreaListHandler : public Component {
   Ref<MetaController> _metaController;
   Ref<AreaLayersContainer> _layersContainer;
   RoutineHandle _previewBuild;
+  RoutineHandle _preload;
 };

@@ -238,6 +238,7 @@ AreaCompletePopup* AreaCompletePopupLayout::Build(Transform* window) {
   auto* callbacks = object->AddComponent<AnimatorWithCallbacks>();
   callbacks->_animator = animator;
   popup->_animator = callbacks;
+  chest->_animator = callbacks;
   AddClips(*animator, group, chestRect, hint->gameObject(), chest->_hintCounter->gameObject(), tap);
   WireEvents(*animator, popup, chest, callbacks, fireworks);
   return popup;

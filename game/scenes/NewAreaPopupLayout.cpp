@@ -55,6 +55,7 @@ OpenNewAreaPopup* NewAreaPopupLayout::Build(Transform* window, MetaController* m
   RectTransform* frame = UiRects::Centred("Preview Frame", content, {0, 0}, kPreviewSize);
   popup->newAreaPreviewColor = kit.Picture("Preview Color", nullptr, frame, {}, kPreviewSize);
   Image* grey = kit.Picture("Preview Grey", nullptr, frame, {}, kPreviewSize);
+  popup->newAreaPreviewGrey = grey;
   popup->transitionEffect = grey->gameObject()->AddComponent<UITransitionEffect>();
   popup->_skeleton = Lock(kit, frame);
   popup->_openingAnimation = kOpening;

@@ -57,6 +57,17 @@ TEST_F(ScrollRectTest, TheNormalizedPositionPlacesTheContent) {
   EXPECT_EQ(scroll->normalizedPosition(), Vector2(0, 1)) << "content no wider than the window";
 }
 
+TEST_F(ScrollRectTest, AScrollViewScaledToNothingKeepsItsPlace) {
+  scroll->SetVerticalNormalizedPosition(0.25f);
+  // A panel that pops in and out by its scale passes through 0.
+  scroll->transform()->localScale = Vector3(0, 0, 1);
+  harness->Step(3);
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.25f);
+  scroll->transform()->localScale = Vector3(0.5f, 0.5f, 1);
+  harness->Step(3);
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 450);
+}
+
 TEST_F(ScrollRectTest, ElasticContentSpringsBackAndInertiaGlidesToAStop) {
   scroll->movementType = ScrollRect::MovementType::Elastic;
   harness->Drag(kCenter, kCenter - Vector2{0, 300}, 3);

@@ -99,6 +99,9 @@ class GameplayScenario : public ::testing::Test {
   static GameController& Controller() { return *GameController::Instance(); }
   static DifferencesLevel& Level() { return *Controller().Level(); }
   static GameWindow& Window() { return *WindowManager::GetGameWindow(); }
+  static bool IsCurrent(const BaseWindow& window) {
+    return WindowManager::CurrentWindow() == &window;
+  }
   static CompleteLevelWindow& CompleteWindow() {
     return *WindowManager::GetWindowInstance<CompleteLevelWindow>();
   }

@@ -1,26 +1,65 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/Button.h"
-#include "game/windows/MenuWindow.h"
-#include "game/windows/WindowsScenario.h"
+#include "game/foundation/MusicController.h"
+#include "game/windows/MenuScenario.h"
+#include "game/windows/QuitWindow.h"
 
-using MenuWindowTest = WindowsScenario;
+using MenuWindowTest = MenuScenario;
 
-TEST_F(MenuWindowTest, ThePlayButtonTakesThePlayerFromTheMenuBackToTheSavedLevel) {
-  StartAt(2);
-  harness->PressEscape();
-  harness->StepSeconds(0.5);
-  PressLeave();
-  harness->Step(2);
-  MenuWindow* menu = WindowManager::GetMenuWindow();
-  ASSERT_TRUE(IsCurrent(*menu));
+namespace {
+MusicController& Music() { return *GameLoader::instance()->MusicController; }
 
-  Button* play = menu->GetComponentInChildren<Button>();
-  ASSERT_NE(play, nullptr);
-  harness->Tap(play->gameObject());
-  harness->Step(2);
+// The track that plays once a switch has faded it in.
+bool Playing(const Ref<AudioSource>& track) {
+  return Music().musicSources.size() == 1 && Music().musicSources.front() == track &&
+         track->isPlaying() && track->volume == 1;
+}
+}  // namespace
 
+TEST_F(MenuWindowTest, PlayStartsTheSavedLevelAndTheMenuAndLevelMusicSwitchBothWays) {
+  StartAtTheMenu(Profile().Stars(3));
+  EXPECT_EQ(C().tmp_Level->text(), "Level 3");
+  EXPECT_EQ(C().tmo_Level1->text(), "Level 3");
+  ASSERT_TRUE(harness->StepUntil([] { return Playing(Music().menuMusic); }, 200));
+
+  Press(C().inGameButton);
   EXPECT_TRUE(IsCurrent(Window()));
   ASSERT_NE(Controller().Level(), nullptr);
-  EXPECT_EQ(Controller().LevelIndex(), 2);
+  EXPECT_EQ(Controller().LevelIndex(), 3);
+  EXPECT_FALSE(Menu().isOpened);
+  ASSERT_TRUE(harness->StepUntil([] { return Playing(Music().lvlMusic); }, 200));
+
+  harness->StepSeconds(1);
+  harness->PressEscape();
+  harness->StepSeconds(0.5);
+  auto* quit = WindowManager::GetWindowInstance<QuitWindow>();
+  Press(quit->GetComponentsInChildren<Button>()[1]);
+  harness->Step(2);
+  EXPECT_TRUE(IsCurrent(Menu()));
+  ASSERT_TRUE(harness->StepUntil([] { return Playing(Music().menuMusic); }, 200));
+}
+
+TEST_F(MenuWindowTest, TheMenuShownAgainKeepsItsAreaAndRefreshesTheStarsAndTheBadge) {
+  StartAtTheMenu(Profile().Stars(0));
+  const AreaLayersContainer* area = Meta().currentAreaContainer();
+  EXPECT_FALSE(Shown(C().notificationParent)) << "no star, nothing to buy";
+  Press(C().inGameButton);
+  harness->Step(2);
+  User().starsCount = SafeInt(4);
+  WindowManager::ShowWindow<MenuWindow>(true);
+  harness->Step(2);
+  EXPECT_EQ(Meta().currentAreaContainer(), area) << "configured once per run";
+  EXPECT_EQ(C().starCounter->starsCountText->text(), "4");
+  EXPECT_TRUE(Shown(C().notificationParent));
+  EXPECT_EQ(C().notificationText->text(), "2");
+}
+
+TEST_F(MenuWindowTest, TheUpgradesPopupsPlayButtonStartsTheLevelToo) {
+  StartAtTheMenu(Profile().Stars(3));
+  OpenUpgrades();
+  Press(C().metaInGameButton);
+  EXPECT_TRUE(IsCurrent(Window()));
+  EXPECT_FALSE(Shown(C().metaBackground)) << "the menu's popups close with it";
+  Menu().SetOnInGameButtonState(false);
+  EXPECT_TRUE(IsCurrent(Window()));
 }

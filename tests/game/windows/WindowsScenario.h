@@ -19,9 +19,6 @@ class WindowsScenario : public GameplayScenario {
   static GameObject* AdNotReadyPopup() {
     return FindObjectOfType<AdsNotReadyWidget>(true)->adNotReadyWidget.get();
   }
-  static bool IsCurrent(const BaseWindow& window) {
-    return WindowManager::CurrentWindow() == &window;
-  }
 
   // Misses, a little over the miss detector's pause apart, until the times-up window opens; it
   // returns in the frame the window opened.
