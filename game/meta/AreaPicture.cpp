@@ -15,7 +15,7 @@
 
 namespace {
 // Sparkles per second for every canvas pixel of a piece's border.
-constexpr float kSparklesPerBorderPixel = 1 / 40.f;
+constexpr float kSparklesPerBorderPixel = 1 / 25.f;
 constexpr float kFewestSparkles = 8;
 
 // What every copy of one template shares: the pieces and their skeletons' data.

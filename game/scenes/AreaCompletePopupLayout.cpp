@@ -104,8 +104,6 @@ void AddClips(Animator& animator, CanvasGroup* content, Transform* chest, GameOb
                         .AddTrack("hintScale",
                                   AnimationCurve{{0, 0}, {0.6f, 0}, {0.85f, 1.2f}, {1.0f, 1}},
                                   Scaled(hint->transform()))
-                        .AddTrack("counter", AnimationCurve{{0, 0}, {0.8f, 0}, {0.81f, 1}},
-                                  Shown(counter))
                         .AddEvent(0, "PlayOpeningChestAnimation")
                         .AddEvent(0.05f, "PlayChestOpenSound")
                         .AddEvent(0.6f, "PlayOpenedChestAnimation")
@@ -204,9 +202,10 @@ AreaCompletePopup* AreaCompletePopupLayout::Build(Transform* window) {
   ModalLayout::Label(plate->transform(), "complete_area_title", {0, 8}, {640, 110}, 70,
                      Color::white());
 
-  Image* hintsPlate = kit.Picture("Hints Plate", kit.UiSprite("counter_plate"), root, {330, 850},
-                                  {260, 110});
-  kit.Picture("Lamp", kit.UiSprite("lamp"), hintsPlate->transform(), {-70, 4}, {80, 94});
+  // Where the hints go, and are counted as they land.
+  Image* hintsPlate = kit.Picture("Hints Plate", kit.UiSprite("counter_plate"), content, {0, 380},
+                                  {300, 120});
+  kit.Picture("Lamp", kit.UiSprite("lamp"), hintsPlate->transform(), {-90, 4}, {84, 99});
 
   RectTransform* chestRect = UiRects::Centred("Chest", content, {0, 40}, {420, 420});
   auto* chest = chestRect->gameObject()->AddComponent<RewardAnimationHandler>();
@@ -218,10 +217,11 @@ AreaCompletePopup* AreaCompletePopupLayout::Build(Transform* window) {
   chest->_openedAnimation = kOpened;
   chest->_hintTemplate = HintIcon();
   chest->_endPointOfHints = static_cast<RectTransform*>(hintsPlate->transform());
-  Image* hint = kit.Picture("Main Hint", kit.MetaSprite("hint_reward"), content, {0, 360},
+  Image* hint = kit.Picture("Main Hint", kit.MetaSprite("hint_reward"), content, {0, 200},
                             {170, 200});
   chest->_mainHintTransform = static_cast<RectTransform*>(hint->transform());
-  chest->_hintCounter = ModalLayout::Label(content, "", {0, 210}, {300, 110}, 84, Color::white());
+  chest->_hintCounter = ModalLayout::Label(hintsPlate->transform(), "", {40, 2}, {160, 96}, 72,
+                                           ModalLayout::kInkColor);
 
   auto* fireworks = object->AddComponent<ParticleActivator>();
   fireworks->_explosionPool = MetaEffectsLayout::Explosions(root);

@@ -29,10 +29,9 @@ constexpr float kTopRow = 850;
 constexpr float kMetaRow = -600;
 constexpr Vector2 kMetaButtonSize{640, 180};
 
-void BuildTopBar(const MetaKit& kit, RectTransform* window, MenuWindow* menu, MetaController* meta,
-                 Transform* flights, MenuComponents& c) {
+void BuildTopBar(const MetaKit& kit, RectTransform* window, MenuWindow* menu, Transform* flights,
+                 MenuComponents& c) {
   const Ref<MenuWindow> menuRef(menu);
-  const Ref<MetaController> metaRef(meta);
   c.starCounter = StarCounterLayout::Build(kit, window, {-330, kTopRow}, flights);
 
   RectTransform* holder = UiRects::Centred("Settings Button Holder", window, {430, kTopRow},
@@ -42,14 +41,20 @@ void BuildTopBar(const MetaKit& kit, RectTransform* window, MenuWindow* menu, Me
                                     {150, 162}, [menuRef] {
                                       if (menuRef) menuRef->OnSettingsButtonClicked();
                                     });
+}
 
-  Button* chest = kit.IconButton("Chest Button", "rounded_white", "", window, {-430, kTopRow - 170},
-                                 {150, 150}, [metaRef] {
-                                   if (metaRef) metaRef->ActivateOrDisableChestHint(false);
-                                 });
-  chest->GetComponent<Image>()->color = Color(1, 1, 1, 0);
-  kit.Picture("Chest", kit.MetaSprite("chest_closed"), chest->transform(), {}, {150, 140});
-  Image* bubble = kit.Picture("Chest Hint", kit.MetaSprite("chest_hint_bubble"), window,
+// The chest that shows, when tapped, how many hints the area pays.
+void BuildChestHint(const MetaKit& kit, Transform* holder, MetaController* meta, MenuComponents& c) {
+  const Ref<MetaController> metaRef(meta);
+  Image* chest = kit.Picture("Chest Button", kit.MetaSprite("chest_closed"), holder,
+                             {-430, kTopRow - 170}, {150, 140});
+  chest->raycastTarget = true;
+  auto* button = chest->gameObject()->AddComponent<Button>();
+  button->onClick.AddListener([metaRef] {
+    if (metaRef) metaRef->ActivateOrDisableChestHint(false);
+  });
+  MetaKit::Pulse(chest->gameObject());
+  Image* bubble = kit.Picture("Chest Hint", kit.MetaSprite("chest_hint_bubble"), holder,
                               {-170, kTopRow - 330}, {560, 230});
   bubble->type = Image::Type::Sliced;
   Text* tip = ModalLayout::Label(bubble->transform(), "chest_hint", {-40, 30}, {400, 120}, 42);
@@ -119,6 +124,7 @@ void BuildButtons(const MetaKit& kit, RectTransform* window, MenuWindow* menu,
   MetaKit::Pulse(play->gameObject());
   c.inGameButton = play;
   c.tmp_Level = play->GetComponentInChildren<Text>(true);
+  BuildChestHint(kit, holder, meta, c);
   BuildMetaButton(kit, holder, menu, c);
   BuildNewAreaButton(kit, holder, meta, c);
   c.areaListButton = kit.IconButton("Area List Button", "button_blue", "icon_area_list", holder,
@@ -175,7 +181,7 @@ MenuWindow* MenuWindowLayout::Build(Transform* canvas) {
   meta->_layersContainer = UiRects::Stretched("Area", window);
   c.layerStarsVfxPool = MetaEffectsLayout::LayerSparkles(window);
   RectTransform* flights = UiRects::Stretched("Star Flights", window);
-  BuildTopBar(kit, window, menu, meta, flights, c);
+  BuildTopBar(kit, window, menu, flights, c);
   BuildButtons(kit, window, menu, meta, c);
   BuildFade(c, window);
   BuildCurves(object, c);

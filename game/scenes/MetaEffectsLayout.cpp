@@ -7,8 +7,8 @@
 #include "game/scenes/UiRects.h"
 
 namespace {
-constexpr Color kGold{1, 0.88f, 0.42f, 1};
-constexpr Color kWhiteGold{1, 0.98f, 0.86f, 1};
+constexpr Color kGold{1, 0.78f, 0.18f, 1};
+constexpr Color kWhiteGold{1, 0.95f, 0.6f, 1};
 
 // A system that sparkles along its mesh's outline for a little while: the mesh and the rate are
 // given when the effect is shaped to a layer.
@@ -20,9 +20,9 @@ Prefab Sparkle(const std::string& name, Color color) {
                   system->main.playOnAwake = false;
                   system->main.loop = false;
                   system->main.duration = 0.7f;
-                  system->main.startLifetime = {0.5f, 1.0f};
-                  system->main.startSpeed = {20, 90};
-                  system->main.startSize = {16, 34};
+                  system->main.startLifetime = {0.6f, 1.2f};
+                  system->main.startSpeed = {30, 120};
+                  system->main.startSize = {22, 46};
                   system->main.startColor = {color, kWhiteGold};
                   system->main.gravityModifier = -8;
                   system->emission.rateOverTime = 30;
