@@ -32,6 +32,7 @@
 #include "game/windows/CompleteLevelWindow.h"
 #include "game/windows/MenuWindow.h"
 #include "game/windows/WindowManager.h"
+#include "support/ConsentAnswers.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -67,8 +68,17 @@ class Session {
     }
   }
   void Seconds(double seconds) { Step(static_cast<int>(seconds * kFramesPerSecond)); }
+  // The player accepts the consent screens that come up on the way, by clicking.
   bool Until(const std::function<bool()>& done, double seconds) {
-    for (int frame = 0; frame < seconds * kFramesPerSecond && !done(); ++frame) Step();
+    for (int frame = 0; frame < seconds * kFramesPerSecond && !done(); ++frame) {
+      if (const Button* accept = ConsentAnswers::PopupAccept()) {
+        Click(accept);
+      } else if (const CmpFirstLayer* dialog = ConsentAnswers::PlatformDialog()) {
+        Click(dialog->acceptAllButton.get());
+      } else {
+        Step();
+      }
+    }
     return done();
   }
   // A left click at the middle of the object, as the desktop delivers one.

@@ -140,7 +140,7 @@ TEST_F(LevelsWillSoonTest, TheBackButtonAndTheBackKeyOnTheModalAskToLeaveForTheM
     EXPECT_TRUE(Events("level_finish").empty());
 
     // The menu's play button brings the modal back.
-    harness->Tap(menu->GetComponentInChildren<Button>()->gameObject());
+    harness->Tap(menu->menuComponents.inGameButton->gameObject());
     harness->Step(2);
     EXPECT_TRUE(IsCurrent(Window()));
     EXPECT_TRUE(Window().IsSoonModalShown());

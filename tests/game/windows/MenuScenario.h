@@ -19,6 +19,7 @@
 #include "game/scenes/BuildScenes.h"
 #include "game/startup/GameLoader.h"
 #include "game/windows/MenuWindow.h"
+#include "support/ConsentAnswers.h"
 
 // The whole game from its loader scene, for a player whom the game scene's first frame takes to
 // the menu: two levels won and the menu tutorial begun (and, unless a test says otherwise,
@@ -57,7 +58,8 @@ class MenuScenario : public GameplayScenario {
     GameLoader::OnBeforeSceneLoadRuntimeMethod();
     ASSERT_TRUE(harness->StepUntil([] { return UserDBManager::WasInited(); }, 60));
     if (!again) Store(profile);
-    ASSERT_TRUE(harness->StepUntil(&MenuOpen, 300)) << "the menu did not open";
+    // A first start asks for consent; the player accepts, as a player does, by tapping.
+    ASSERT_TRUE(ConsentAnswers::StepUntil(*harness, &MenuOpen, 300)) << "the menu did not open";
     harness->Step(2);
   }
 

@@ -261,7 +261,7 @@ TEST_F(SettingsWindowTest, OverTheMenuTheWindowTakesTheMenuLayoutWithoutTheWayTo
   MenuWindow* menu = WindowManager::GetMenuWindow();
   ASSERT_TRUE(IsCurrent(*menu));
   EXPECT_TRUE(menu->isOpened);
-  Button* settingsButton = Buttons(*menu)[1];
+  Button* settingsButton = menu->menuComponents.settingsButton.get();
   harness->Tap(settingsButton->gameObject());
   ASSERT_TRUE(IsCurrent(Settings()));
   harness->StepSeconds(0.5);
