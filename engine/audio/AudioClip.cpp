@@ -16,8 +16,7 @@ std::map<std::string, std::shared_ptr<AudioClip>>& Loaded() {
 void ForgetLoaded() { Loaded().clear(); }
 }  // namespace
 
-AudioClip::AudioClip(std::string clipName, int frequency, int channels,
-                     std::vector<int16_t> data)
+AudioClip::AudioClip(std::string clipName, int frequency, int channels, std::vector<int16_t> data)
     : frequency_(frequency), channels_(channels), data_(std::move(data)) {
   name = std::move(clipName);
 }

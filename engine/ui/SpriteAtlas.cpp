@@ -76,11 +76,12 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& resourcePath) 
       if (valid) box[i] = entry[keys[i]].get<float>();
     }
     valid = valid && ReadVector(entry, "pivot", pivot, 2) && ReadVector(entry, "border", border, 4);
-    valid = valid && ReadVector(entry, "source", source, 2) && ReadVector(entry, "offset", offset, 2);
+    valid =
+        valid && ReadVector(entry, "source", source, 2) && ReadVector(entry, "offset", offset, 2);
     const bool trimmed = source[0] > 0 || source[1] > 0;
-    valid = valid && (!trimmed || (offset[0] >= 0 && offset[1] >= 0 &&
-                                   offset[0] + box[2] <= source[0] &&
-                                   offset[1] + box[3] <= source[1]));
+    valid =
+        valid && (!trimmed || (offset[0] >= 0 && offset[1] >= 0 &&
+                               offset[0] + box[2] <= source[0] && offset[1] + box[3] <= source[1]));
     valid = valid && box[2] > 0 && box[3] > 0 && box[0] >= 0 && box[1] >= 0 &&
             box[0] + box[2] <= texture->width && box[1] + box[3] <= texture->height;
     if (!valid) {

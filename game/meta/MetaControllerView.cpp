@@ -177,7 +177,9 @@ void MetaController::DeactivateFade() {
   if (_components.fadeParent) fade->transform()->SetParent(_components.fadeParent.get(), false);
 }
 
-void MetaController::ActivateRaycastBlocking() { SetActive(_components.raycastBlockingImage, true); }
+void MetaController::ActivateRaycastBlocking() {
+  SetActive(_components.raycastBlockingImage, true);
+}
 
 void MetaController::DeactivateRaycastBlocking() {
   SetActive(_components.raycastBlockingImage, false);
@@ -226,10 +228,11 @@ void MetaController::DisableChestHint(bool isInstant) {
     return;
   }
   if (!hint->activeInHierarchy()) return;
-  ScaleTo(hint->transform(), 0).OnComplete([self = Ref<MetaController>(this), hint = Ref<GameObject>(hint)] {
-    if (hint) hint->SetActive(false);
-    if (self) self->isChestHintOpening = false;
-  });
+  ScaleTo(hint->transform(), 0)
+      .OnComplete([self = Ref<MetaController>(this), hint = Ref<GameObject>(hint)] {
+        if (hint) hint->SetActive(false);
+        if (self) self->isChestHintOpening = false;
+      });
 }
 
 // ---- The menu's buttons around a build ----
@@ -255,8 +258,8 @@ void MetaController::DeactivateUI() {
       fadeOut->StartTargetColorRoutineAnimation(image, now, Color(now.r, now.g, now.b, 0));
     }
   }
-  const auto& groupImages = offline ? _components.offlineStateAnimateImages
-                                    : _components.onlineStateAnimateImages;
+  const auto& groupImages =
+      offline ? _components.offlineStateAnimateImages : _components.onlineStateAnimateImages;
   fadeOut->StartRoutineAnimation(Images(groupImages), ActiveTextsUnder(_components.buttonHolder),
                                  [latest, holder = _components.buttonHolder] {
                                    if (latest() && holder) holder->gameObject()->SetActive(false);
@@ -300,15 +303,15 @@ void MetaController::ActivateUI() {
     }
   }
   if (fadeIn) {
-    const auto& groupImages = offline ? _components.offlineStateAnimateImages
-                                      : _components.onlineStateAnimateImages;
-    fadeIn->StartRoutineAnimation(Images(groupImages), ActiveTextsUnder(_components.buttonHolder),
-                                  [latest, open = _components.openMetaButton,
-                                   newArea = _components.newAreaButton] {
-                                    if (!latest()) return;
-                                    SetButtonAnimator(open, true);
-                                    SetButtonAnimator(newArea, true);
-                                  });
+    const auto& groupImages =
+        offline ? _components.offlineStateAnimateImages : _components.onlineStateAnimateImages;
+    fadeIn->StartRoutineAnimation(
+        Images(groupImages), ActiveTextsUnder(_components.buttonHolder),
+        [latest, open = _components.openMetaButton, newArea = _components.newAreaButton] {
+          if (!latest()) return;
+          SetButtonAnimator(open, true);
+          SetButtonAnimator(newArea, true);
+        });
     fadeIn->StartRoutineAnimation(ActiveImagesUnder(_components.starCounter),
                                   ActiveTextsUnder(_components.starCounter));
   }

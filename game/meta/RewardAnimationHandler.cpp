@@ -61,13 +61,17 @@ void RewardAnimationHandler::SetChestAnimation(const std::string& animation, boo
   if (auto entry = state->SetAnimation(0, animation, loop)) entry->mixDuration = 0;
 }
 
-void RewardAnimationHandler::PlayWaitingChestAnimation() { SetChestAnimation(_startAnimation, true); }
+void RewardAnimationHandler::PlayWaitingChestAnimation() {
+  SetChestAnimation(_startAnimation, true);
+}
 
 void RewardAnimationHandler::PlayOpeningChestAnimation() {
   SetChestAnimation(_openingAnimation, false);
 }
 
-void RewardAnimationHandler::PlayOpenedChestAnimation() { SetChestAnimation(_openedAnimation, true); }
+void RewardAnimationHandler::PlayOpenedChestAnimation() {
+  SetChestAnimation(_openedAnimation, true);
+}
 
 void RewardAnimationHandler::PlayChestOpenSound() { PlaySound(SoundTypes::ChestOpeningSound); }
 

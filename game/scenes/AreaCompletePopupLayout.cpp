@@ -54,17 +54,28 @@ SkeletonAnimation* Chest(const MetaKit& kit, RectTransform* chest) {
   poses->skeleton = skeleton;
   poses->pictures = {closed->gameObject(), open->gameObject()};
   poses->setupPicture = closed->gameObject();
-  SkeletonPictures::Pose waiting{kWaiting, closed->gameObject(), body,
-                                 AnimationCurve{{0, 0}, {0.28f, 70}, {0.55f, 0}, {1.6f, 0}},
-                                 AnimationCurve{{0, 0}, {0.28f, 4}, {0.55f, 0}},
-                                 AnimationCurve{{0, 1}, {0.55f, 1}, {0.62f, 0.92f}, {0.75f, 1}}};
+  SkeletonPictures::Pose waiting{
+      .animation = kWaiting,
+      .picture = closed->gameObject(),
+      .part = body,
+      .lift = AnimationCurve{{0, 0}, {0.28f, 70}, {0.55f, 0}, {1.6f, 0}},
+      .turn = AnimationCurve{{0, 0}, {0.28f, 4}, {0.55f, 0}},
+      .scale = AnimationCurve{{0, 1}, {0.55f, 1}, {0.62f, 0.92f}, {0.75f, 1}}};
   SkeletonPictures::Pose opening{
-      kOpening, closed->gameObject(), body, AnimationCurve{},
-      AnimationCurve{{0, 0}, {0.1f, -9}, {0.2f, 9}, {0.3f, -9}, {0.4f, 9}, {0.5f, -4}, {0.6f, 0}},
-      AnimationCurve{{0, 1}, {0.45f, 1.08f}, {0.6f, 1}}};
-  SkeletonPictures::Pose opened{kOpened, open->gameObject(), body, AnimationCurve{},
-                                AnimationCurve{},
-                                AnimationCurve{{0, 1}, {1, 1.04f}, {2, 1}}};
+      .animation = kOpening,
+      .picture = closed->gameObject(),
+      .part = body,
+      .lift = AnimationCurve{},
+      .turn =
+          AnimationCurve{
+              {0, 0}, {0.1f, -9}, {0.2f, 9}, {0.3f, -9}, {0.4f, 9}, {0.5f, -4}, {0.6f, 0}},
+      .scale = AnimationCurve{{0, 1}, {0.45f, 1.08f}, {0.6f, 1}}};
+  SkeletonPictures::Pose opened{.animation = kOpened,
+                                .picture = open->gameObject(),
+                                .part = body,
+                                .lift = AnimationCurve{},
+                                .turn = AnimationCurve{},
+                                .scale = AnimationCurve{{0, 1}, {1, 1.04f}, {2, 1}}};
   poses->poses = {waiting, opening, opened};
   return skeleton;
 }
@@ -87,29 +98,28 @@ void AddClips(Animator& animator, CanvasGroup* content, Transform* chest, GameOb
   const auto alpha = [ref = Ref<CanvasGroup>(content)](float v) {
     if (ref) ref->alpha = v;
   };
-  animator.AddState(AnimationClip("ChestInit", 1.1f)
-                        .AddTrack("alpha", AnimationCurve{{0, 0}, {0.3f, 1}}, alpha)
-                        .AddTrack("chest", AnimationCurve{{0, 0.2f}, {0.1f, 0.2f}, {0.45f, 1.12f},
-                                                          {0.6f, 1}},
-                                  Scaled(chest))
-                        .AddTrack("hint", AnimationCurve{{0, 0}}, Shown(hint))
-                        .AddTrack("counter", AnimationCurve{{0, 0}}, Shown(counter))
-                        .AddEvent(0.05f, "PlayAreaCompleteSound")
-                        .AddEvent(0.3f, "Confetti")
-                        .AddEvent(0.6f, "PlayWaitingChestAnimation")
-                        .AddEvent(1.1f, "InvokeCallback"));
-  animator.AddState(AnimationClip("ChestOpening", 1.4f)
-                        .AddTrack("hint", AnimationCurve{{0, 0}, {0.6f, 0}, {0.61f, 1}},
-                                  Shown(hint))
-                        .AddTrack("hintScale",
-                                  AnimationCurve{{0, 0}, {0.6f, 0}, {0.85f, 1.2f}, {1.0f, 1}},
-                                  Scaled(hint->transform()))
-                        .AddEvent(0, "PlayOpeningChestAnimation")
-                        .AddEvent(0.05f, "PlayChestOpenSound")
-                        .AddEvent(0.6f, "PlayOpenedChestAnimation")
-                        .AddEvent(0.6f, "ExplosionOnChest")
-                        .AddEvent(0.6f, "Burst")
-                        .AddEvent(1.4f, "InvokeCallback"));
+  animator.AddState(
+      AnimationClip("ChestInit", 1.1f)
+          .AddTrack("alpha", AnimationCurve{{0, 0}, {0.3f, 1}}, alpha)
+          .AddTrack("chest", AnimationCurve{{0, 0.2f}, {0.1f, 0.2f}, {0.45f, 1.12f}, {0.6f, 1}},
+                    Scaled(chest))
+          .AddTrack("hint", AnimationCurve{{0, 0}}, Shown(hint))
+          .AddTrack("counter", AnimationCurve{{0, 0}}, Shown(counter))
+          .AddEvent(0.05f, "PlayAreaCompleteSound")
+          .AddEvent(0.3f, "Confetti")
+          .AddEvent(0.6f, "PlayWaitingChestAnimation")
+          .AddEvent(1.1f, "InvokeCallback"));
+  animator.AddState(
+      AnimationClip("ChestOpening", 1.4f)
+          .AddTrack("hint", AnimationCurve{{0, 0}, {0.6f, 0}, {0.61f, 1}}, Shown(hint))
+          .AddTrack("hintScale", AnimationCurve{{0, 0}, {0.6f, 0}, {0.85f, 1.2f}, {1.0f, 1}},
+                    Scaled(hint->transform()))
+          .AddEvent(0, "PlayOpeningChestAnimation")
+          .AddEvent(0.05f, "PlayChestOpenSound")
+          .AddEvent(0.6f, "PlayOpenedChestAnimation")
+          .AddEvent(0.6f, "ExplosionOnChest")
+          .AddEvent(0.6f, "Burst")
+          .AddEvent(1.4f, "InvokeCallback"));
   // Its end never comes: the hint burst plays "AreaComplete" over it, which hands control back.
   animator.AddState(AnimationClip("ClaimReward", 4)
                         .AddEvent(0.1f, "StartMovingHints")
@@ -136,31 +146,55 @@ void WireEvents(Animator& animator, AreaCompletePopup* popup, RewardAnimationHan
   const auto on = [&animator](const char* name, std::function<void()> handler) {
     animator.SetEventHandler(name, std::move(handler));
   };
-  on("PlayWaitingChestAnimation", [c] { if (c) c->PlayWaitingChestAnimation(); });
-  on("PlayOpeningChestAnimation", [c] { if (c) c->PlayOpeningChestAnimation(); });
-  on("PlayOpenedChestAnimation", [c] { if (c) c->PlayOpenedChestAnimation(); });
-  on("PlayChestOpenSound", [c] { if (c) c->PlayChestOpenSound(); });
-  on("PlayAreaCompleteSound", [c] { if (c) c->PlayAreaCompleteSound(); });
-  on("ExplosionOnChest", [c] { if (c) c->ExplosionOnChest(); });
-  on("StartMovingHints", [c] { if (c) c->StartMovingHints(); });
-  on("StartCountingHints", [c] { if (c) c->StartCountingHints(); });
-  on("InvokeCallback", [a] { if (a) a->InvokeCallback(); });
-  on("DeactivateUI", [a] { if (a) a->DeactivateUI(); });
-  on("Burst", [f] { if (f) f->Burst(); });
-  on("Confetti", [f] { if (f) f->Confetti(); });
+  on("PlayWaitingChestAnimation", [c] {
+    if (c) c->PlayWaitingChestAnimation();
+  });
+  on("PlayOpeningChestAnimation", [c] {
+    if (c) c->PlayOpeningChestAnimation();
+  });
+  on("PlayOpenedChestAnimation", [c] {
+    if (c) c->PlayOpenedChestAnimation();
+  });
+  on("PlayChestOpenSound", [c] {
+    if (c) c->PlayChestOpenSound();
+  });
+  on("PlayAreaCompleteSound", [c] {
+    if (c) c->PlayAreaCompleteSound();
+  });
+  on("ExplosionOnChest", [c] {
+    if (c) c->ExplosionOnChest();
+  });
+  on("StartMovingHints", [c] {
+    if (c) c->StartMovingHints();
+  });
+  on("StartCountingHints", [c] {
+    if (c) c->StartCountingHints();
+  });
+  on("InvokeCallback", [a] {
+    if (a) a->InvokeCallback();
+  });
+  on("DeactivateUI", [a] {
+    if (a) a->DeactivateUI();
+  });
+  on("Burst", [f] {
+    if (f) f->Burst();
+  });
+  on("Confetti", [f] {
+    if (f) f->Confetti();
+  });
   animator.SetEventHandler("IncrementState", [p](const AnimationEvent& event) {
     if (p) p->IncrementState(static_cast<CompletePopupState>(event.intParameter));
   });
 }
 
 Prefab HintIcon() {
-  return Prefab{"Hint", [](Transform* parent) {
-                  const MetaKit kit;
-                  Image* icon =
-                      kit.Picture("Hint", kit.MetaSprite("hint_reward"), parent, {}, {96, 113});
-                  icon->gameObject()->SetActive(false);
-                  return icon->gameObject();
-                }};
+  return Prefab{
+      "Hint", [](Transform* parent) {
+        const MetaKit kit;
+        Image* icon = kit.Picture("Hint", kit.MetaSprite("hint_reward"), parent, {}, {96, 113});
+        icon->gameObject()->SetActive(false);
+        return icon->gameObject();
+      }};
 }
 
 ParticleSystem* Confetti(Transform* parent) {
@@ -188,23 +222,22 @@ AreaCompletePopup* AreaCompletePopupLayout::Build(Transform* window) {
   auto* tapButton = tap->gameObject()->AddComponent<Button>();
   tapButton->transition = Selectable::Transition::None;
   popup->_nextStepButton = tapButton;
-  popup->_colorUpCurve = MetaKit::ColorFade(tap->gameObject(), Shroud(0),
-                                            ModalLayout::kShroudColor, 0.3f);
-  popup->_colorDownCurve =
-      MetaKit::ColorFade(object, Shroud(kReplayShroudAlpha), Shroud(0), 0.3f);
+  popup->_colorUpCurve =
+      MetaKit::ColorFade(tap->gameObject(), Shroud(0), ModalLayout::kShroudColor, 0.3f);
+  popup->_colorDownCurve = MetaKit::ColorFade(object, Shroud(kReplayShroudAlpha), Shroud(0), 0.3f);
 
   RectTransform* content = UiRects::Stretched("Chest Content", root);
   auto* group = content->gameObject()->AddComponent<CanvasGroup>();
   group->blocksRaycasts = false;
-  Image* plate = kit.Picture("Title Plate", kit.UiSprite("panel_header"), content, {0, 600},
-                             {760, 160});
+  Image* plate =
+      kit.Picture("Title Plate", kit.UiSprite("panel_header"), content, {0, 600}, {760, 160});
   plate->type = Image::Type::Sliced;
   ModalLayout::Label(plate->transform(), "complete_area_title", {0, 8}, {640, 110}, 70,
                      Color::white());
 
   // Where the hints go, and are counted as they land.
-  Image* hintsPlate = kit.Picture("Hints Plate", kit.UiSprite("counter_plate"), content, {0, 380},
-                                  {300, 120});
+  Image* hintsPlate =
+      kit.Picture("Hints Plate", kit.UiSprite("counter_plate"), content, {0, 380}, {300, 120});
   kit.Picture("Lamp", kit.UiSprite("lamp"), hintsPlate->transform(), {-90, 4}, {84, 99});
 
   RectTransform* chestRect = UiRects::Centred("Chest", content, {0, 40}, {420, 420});
@@ -217,8 +250,8 @@ AreaCompletePopup* AreaCompletePopupLayout::Build(Transform* window) {
   chest->_openedAnimation = kOpened;
   chest->_hintTemplate = HintIcon();
   chest->_endPointOfHints = static_cast<RectTransform*>(hintsPlate->transform());
-  Image* hint = kit.Picture("Main Hint", kit.MetaSprite("hint_reward"), content, {0, 200},
-                            {170, 200});
+  Image* hint =
+      kit.Picture("Main Hint", kit.MetaSprite("hint_reward"), content, {0, 200}, {170, 200});
   chest->_mainHintTransform = static_cast<RectTransform*>(hint->transform());
   chest->_hintCounter = ModalLayout::Label(hintsPlate->transform(), "", {40, 2}, {160, 96}, 72,
                                            ModalLayout::kInkColor);

@@ -28,59 +28,63 @@ constexpr float kDividerHeight = 96;
 constexpr float kPreviewScale = 0.8f;
 
 Prefab Card() {
-  return Prefab{"Area Card", [](Transform* parent) {
-    const MetaKit kit;
-    RectTransform* root = UiRects::Centred("Area Card", parent, {}, kCardSize);
-    auto* element = root->gameObject()->AddComponent<LayoutElement>();
-    element->preferredHeight = kCardSize.y;
-    element->preferredWidth = kCardSize.x;
-    auto* item = root->gameObject()->AddComponent<AreaListItem>();
-    Image* frame = kit.Picture("Frame", kit.MetaSprite("area_card"), root, {0, -30},
-                               {kCardSize.x, kCardSize.y - 60});
-    frame->type = Image::Type::Sliced;
-    frame->raycastTarget = true;
-    auto* button = root->gameObject()->AddComponent<Button>();
-    button->targetGraphic = frame;
-    item->_showButton = button;
-    Image* picture = kit.Picture("Picture", nullptr, frame->transform(), kPictureAt, kPictureSize);
-    picture->preserveAspect = true;
-    item->_backgroundImage = picture;
-    Image* plate = kit.Picture("Title Plate", nullptr, root, {0, kCardSize.y / 2 - 50}, {600, 124});
-    plate->type = Image::Type::Sliced;
-    item->_tittleImage = plate;
-    item->_areaTittleText =
-        ModalLayout::Label(plate->transform(), "", {0, 10}, {440, 80}, 48, Color::white());
-    item->_areaNumberText = ModalLayout::Label(
-        frame->transform(), "", {0, kPictureAt.y - kPictureSize.y / 2 - 36}, {500, 60}, 44);
+  return Prefab{
+      "Area Card", [](Transform* parent) {
+        const MetaKit kit;
+        RectTransform* root = UiRects::Centred("Area Card", parent, {}, kCardSize);
+        auto* element = root->gameObject()->AddComponent<LayoutElement>();
+        element->preferredHeight = kCardSize.y;
+        element->preferredWidth = kCardSize.x;
+        auto* item = root->gameObject()->AddComponent<AreaListItem>();
+        Image* frame = kit.Picture("Frame", kit.MetaSprite("area_card"), root, {0, -30},
+                                   {kCardSize.x, kCardSize.y - 60});
+        frame->type = Image::Type::Sliced;
+        frame->raycastTarget = true;
+        auto* button = root->gameObject()->AddComponent<Button>();
+        button->targetGraphic = frame;
+        item->_showButton = button;
+        Image* picture =
+            kit.Picture("Picture", nullptr, frame->transform(), kPictureAt, kPictureSize);
+        picture->preserveAspect = true;
+        item->_backgroundImage = picture;
+        Image* plate =
+            kit.Picture("Title Plate", nullptr, root, {0, kCardSize.y / 2 - 50}, {600, 124});
+        plate->type = Image::Type::Sliced;
+        item->_tittleImage = plate;
+        item->_areaTittleText =
+            ModalLayout::Label(plate->transform(), "", {0, 10}, {440, 80}, 48, Color::white());
+        item->_areaNumberText = ModalLayout::Label(
+            frame->transform(), "", {0, kPictureAt.y - kPictureSize.y / 2 - 36}, {500, 60}, 44);
 
-    RectTransform* blocked =
-        UiRects::Centred("Blocked", frame->transform(), kPictureAt, kPictureSize);
-    kit.Picture("Lock", kit.MetaSprite("area_lock_badge"), blocked, {0, 0}, {160, 160});
-    item->_blockObject = blocked->gameObject();
-    RectTransform* progress = UiRects::Centred("In Progress", frame->transform());
-    item->_progressBar = kit.Progress(
-        "Progress", progress, {0, kPictureAt.y - kPictureSize.y / 2 + 40}, {420, 56});
-    item->_progressStateObject = progress->gameObject();
-    RectTransform* complete = UiRects::Centred("Complete", frame->transform());
-    kit.Picture("Done", kit.MetaSprite("area_done_badge"), complete,
-                {kPictureSize.x / 2 - 20, kPictureAt.y + kPictureSize.y / 2 - 60}, {150, 150});
-    item->_completeStateObject = complete->gameObject();
-    return root->gameObject();
-  }};
+        RectTransform* blocked =
+            UiRects::Centred("Blocked", frame->transform(), kPictureAt, kPictureSize);
+        kit.Picture("Lock", kit.MetaSprite("area_lock_badge"), blocked, {0, 0}, {160, 160});
+        item->_blockObject = blocked->gameObject();
+        RectTransform* progress = UiRects::Centred("In Progress", frame->transform());
+        item->_progressBar = kit.Progress("Progress", progress,
+                                          {0, kPictureAt.y - kPictureSize.y / 2 + 40}, {420, 56});
+        item->_progressStateObject = progress->gameObject();
+        RectTransform* complete = UiRects::Centred("Complete", frame->transform());
+        kit.Picture("Done", kit.MetaSprite("area_done_badge"), complete,
+                    {kPictureSize.x / 2 - 20, kPictureAt.y + kPictureSize.y / 2 - 60}, {150, 150});
+        item->_completeStateObject = complete->gameObject();
+        return root->gameObject();
+      }};
 }
 
 Prefab Divider() {
-  return Prefab{"Divider", [](Transform* parent) {
-                  const MetaKit kit;
-                  RectTransform* root = UiRects::Centred("Divider", parent, {}, {100, kDividerHeight});
-                  root->gameObject()->AddComponent<LayoutElement>()->preferredHeight = kDividerHeight;
-                  for (int i = -1; i <= 1; ++i) {
-                    Image* dot = kit.Picture("Dot", kit.UiSprite("particle_dot"), root,
-                                             {0, 26.f * static_cast<float>(i)}, {22, 22});
-                    dot->color = Color(0.5f, 0.42f, 0.6f, 0.8f);
-                  }
-                  return root->gameObject();
-                }};
+  return Prefab{
+      "Divider", [](Transform* parent) {
+        const MetaKit kit;
+        RectTransform* root = UiRects::Centred("Divider", parent, {}, {100, kDividerHeight});
+        root->gameObject()->AddComponent<LayoutElement>()->preferredHeight = kDividerHeight;
+        for (int i = -1; i <= 1; ++i) {
+          Image* dot = kit.Picture("Dot", kit.UiSprite("particle_dot"), root,
+                                   {0, 26.f * static_cast<float>(i)}, {22, 22});
+          dot->color = Color(0.5f, 0.42f, 0.6f, 0.8f);
+        }
+        return root->gameObject();
+      }};
 }
 
 ScrollRect* Column(Transform* panel, RectTransform*& content) {

@@ -55,44 +55,45 @@ void AddClips(Animator& animator, RectTransform* face, CanvasGroup* group, Trans
 }  // namespace
 
 Prefab GoalCardLayout::Template() {
-  return Prefab{"Goal Card", [](Transform* parent) {
-    const MetaKit kit;
-    RectTransform* root = UiRects::Centred("Goal Card", parent, {}, {Width, Height});
-    auto* card = root->gameObject()->AddComponent<GoalUIItem>();
-    RectTransform* face = UiRects::Stretched("Face", root);
-    auto* group = face->gameObject()->AddComponent<CanvasGroup>();
-    Image* plate = kit.Picture("Plate", kit.MetaSprite("goal_card"), face, {}, {Width, Height});
-    plate->type = Image::Type::Sliced;
-    Image* slot = kit.Picture("Icon Slot", kit.MetaSprite("goal_icon_slot"), face,
-                              {-Width / 2 + 130, 0}, {196, 196});
-    card->iconImage = kit.Picture("Icon", nullptr, slot->transform(), {}, {176, 176});
-    card->goalText = ModalLayout::Label(face, "", {-10, 0}, {360, 180}, 50);
-    card->goalText->SetAlignment(TextAnchor::MiddleLeft);
+  return Prefab{
+      "Goal Card", [](Transform* parent) {
+        const MetaKit kit;
+        RectTransform* root = UiRects::Centred("Goal Card", parent, {}, {Width, Height});
+        auto* card = root->gameObject()->AddComponent<GoalUIItem>();
+        RectTransform* face = UiRects::Stretched("Face", root);
+        auto* group = face->gameObject()->AddComponent<CanvasGroup>();
+        Image* plate = kit.Picture("Plate", kit.MetaSprite("goal_card"), face, {}, {Width, Height});
+        plate->type = Image::Type::Sliced;
+        Image* slot = kit.Picture("Icon Slot", kit.MetaSprite("goal_icon_slot"), face,
+                                  {-Width / 2 + 130, 0}, {196, 196});
+        card->iconImage = kit.Picture("Icon", nullptr, slot->transform(), {}, {176, 176});
+        card->goalText = ModalLayout::Label(face, "", {-10, 0}, {360, 180}, 50);
+        card->goalText->SetAlignment(TextAnchor::MiddleLeft);
 
-    Button* buy = kit.IconButton("Buy Button", "button_primary", "", face, {Width / 2 - 160, 0},
-                                 {260, 150}, nullptr);
-    if (auto* pulse = buy->GetComponent<Animator>()) pulse->SetEnabled(false);
-    card->upgradeButtonInPopup = buy;
-    kit.Picture("Star", kit.UiSprite("star_small"), buy->transform(), {-62, 6}, {72, 72});
-    card->costTextUpgradeButton =
-        ModalLayout::Label(buy->transform(), "", {38, 6}, {120, 100}, 64, Color::white());
-    Image* check = kit.Picture("Checkmark", kit.UiSprite("checkmark_on_bright"), face,
-                               {Width / 2 - 160, 0}, {150, 150});
-    check->transform()->localScale = {0, 0, 1};
-    ParticleSystem* particle = MetaKit::Burst("Bought", buy->transform(), 24, 420,
-                                              Color(1, 0.86f, 0.3f, 1));
-    particle->gameObject()->SetActive(false);
-    card->_particle = particle;
+        Button* buy = kit.IconButton("Buy Button", "button_primary", "", face, {Width / 2 - 160, 0},
+                                     {260, 150}, nullptr);
+        if (auto* pulse = buy->GetComponent<Animator>()) pulse->SetEnabled(false);
+        card->upgradeButtonInPopup = buy;
+        kit.Picture("Star", kit.UiSprite("star_small"), buy->transform(), {-62, 6}, {72, 72});
+        card->costTextUpgradeButton =
+            ModalLayout::Label(buy->transform(), "", {38, 6}, {120, 100}, 64, Color::white());
+        Image* check = kit.Picture("Checkmark", kit.UiSprite("checkmark_on_bright"), face,
+                                   {Width / 2 - 160, 0}, {150, 150});
+        check->transform()->localScale = {0, 0, 1};
+        ParticleSystem* particle =
+            MetaKit::Burst("Bought", buy->transform(), 24, 420, Color(1, 0.86f, 0.3f, 1));
+        particle->gameObject()->SetActive(false);
+        card->_particle = particle;
 
-    auto* animator = root->gameObject()->AddComponent<Animator>();
-    AddClips(*animator, face, group, buy->transform(), check->transform());
-    const Ref<GoalUIItem> ref(card);
-    animator->SetEventHandler("PlayCheckmarkSound", [ref] {
-      if (ref) ref->PlayCheckmarkSound();
-    });
-    animator->SetEventHandler("AnimationComplete", [ref] {
-      if (ref) ref->AnimationComplete();
-    });
-    return root->gameObject();
-  }};
+        auto* animator = root->gameObject()->AddComponent<Animator>();
+        AddClips(*animator, face, group, buy->transform(), check->transform());
+        const Ref<GoalUIItem> ref(card);
+        animator->SetEventHandler("PlayCheckmarkSound", [ref] {
+          if (ref) ref->PlayCheckmarkSound();
+        });
+        animator->SetEventHandler("AnimationComplete", [ref] {
+          if (ref) ref->AnimationComplete();
+        });
+        return root->gameObject();
+      }};
 }

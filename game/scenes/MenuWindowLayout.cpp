@@ -34,8 +34,8 @@ void BuildTopBar(const MetaKit& kit, RectTransform* window, MenuWindow* menu, Tr
   const Ref<MenuWindow> menuRef(menu);
   c.starCounter = StarCounterLayout::Build(kit, window, {-330, kTopRow}, flights);
 
-  RectTransform* holder = UiRects::Centred("Settings Button Holder", window, {430, kTopRow},
-                                           {150, 162});
+  RectTransform* holder =
+      UiRects::Centred("Settings Button Holder", window, {430, kTopRow}, {150, 162});
   c.settingsButtonHolder = holder;
   c.settingsButton = kit.IconButton("Settings Button", "button_round", "icon_settings", holder, {},
                                     {150, 162}, [menuRef] {
@@ -44,7 +44,8 @@ void BuildTopBar(const MetaKit& kit, RectTransform* window, MenuWindow* menu, Tr
 }
 
 // The chest that shows, when tapped, how many hints the area pays.
-void BuildChestHint(const MetaKit& kit, Transform* holder, MetaController* meta, MenuComponents& c) {
+void BuildChestHint(const MetaKit& kit, Transform* holder, MetaController* meta,
+                    MenuComponents& c) {
   const Ref<MetaController> metaRef(meta);
   Image* chest = kit.Picture("Chest Button", kit.MetaSprite("chest_closed"), holder,
                              {-430, kTopRow - 170}, {150, 140});
@@ -60,8 +61,8 @@ void BuildChestHint(const MetaKit& kit, Transform* holder, MetaController* meta,
   Text* tip = ModalLayout::Label(bubble->transform(), "chest_hint", {-40, 30}, {400, 120}, 42);
   tip->SetSupportRichText(true);
   kit.Picture("Hint", kit.MetaSprite("hint_reward"), bubble->transform(), {200, 30}, {80, 94});
-  c.rewardCountText =
-      ModalLayout::Label(bubble->transform(), "", {200, -40}, {100, 60}, 44, ModalLayout::kInkColor);
+  c.rewardCountText = ModalLayout::Label(bubble->transform(), "", {200, -40}, {100, 60}, 44,
+                                         ModalLayout::kInkColor);
   bubble->gameObject()->SetActive(false);
   c.chestHint = bubble->gameObject();
 }
@@ -76,31 +77,31 @@ void BuildMetaButton(const MetaKit& kit, Transform* holder, MenuWindow* menu, Me
   Transform* face = open->transform();
   kit.Picture("Build Icon", kit.UiSprite("icon_build"), face, {-230, 8}, {120, 120});
   c.areaTextMetaButton = ModalLayout::Label(face, "", {50, 38}, {380, 70}, 52, Color::white());
-  Code::UI::ProgressBarWithText* progress = kit.Progress("Area Progress", face, {50, -32}, {380, 56});
+  Code::UI::ProgressBarWithText* progress =
+      kit.Progress("Area Progress", face, {50, -32}, {380, 56});
   c.progressMetaButtonImageFill = progress->_fill;
   c.progressTextMetaButton = progress->_text;
   Image* badge = kit.Picture("Upgrade Notification", kit.UiSprite("badge"), face,
                              {kMetaButtonSize.x / 2 - 20, kMetaButtonSize.y / 2 - 14}, {90, 90});
   c.notificationParent = badge;
-  c.notificationText = ModalLayout::Label(badge->transform(), "", {0, 2}, {70, 70}, 48,
-                                          Color::white());
+  c.notificationText =
+      ModalLayout::Label(badge->transform(), "", {0, 2}, {70, 70}, 48, Color::white());
   badge->gameObject()->SetActive(false);
 }
 
 void BuildNewAreaButton(const MetaKit& kit, Transform* holder, MetaController* meta,
                         MenuComponents& c) {
   const Ref<MetaController> metaRef(meta);
-  Button* next = kit.IconButton("New Area Button", "button_secondary", "", holder,
-                                {-90, kMetaRow}, kMetaButtonSize, [metaRef] {
+  Button* next = kit.IconButton("New Area Button", "button_secondary", "", holder, {-90, kMetaRow},
+                                kMetaButtonSize, [metaRef] {
                                   if (metaRef) metaRef->OpenNewAreaPopup();
                                 });
   c.newAreaButton = next;
   kit.Picture("New Area Icon", kit.UiSprite("icon_new_area"), next->transform(), {-230, 8},
               {120, 120});
-  ModalLayout::Label(next->transform(), "new_area_button", {50, 8}, {380, 110}, 60,
-                     Color::white());
-  ParticleSystem* sparkles = MetaKit::Burst("New Area Sparkles", next->transform(), 0, 120,
-                                            Color(1, 0.95f, 0.7f, 1));
+  ModalLayout::Label(next->transform(), "new_area_button", {50, 8}, {380, 110}, 60, Color::white());
+  ParticleSystem* sparkles =
+      MetaKit::Burst("New Area Sparkles", next->transform(), 0, 120, Color(1, 0.95f, 0.7f, 1));
   sparkles->main.loop = true;
   sparkles->main.duration = 1;
   sparkles->main.gravityModifier = -4;
@@ -111,8 +112,8 @@ void BuildNewAreaButton(const MetaKit& kit, Transform* holder, MetaController* m
   next->gameObject()->SetActive(false);
 }
 
-void BuildButtons(const MetaKit& kit, RectTransform* window, MenuWindow* menu,
-                  MetaController* meta, MenuComponents& c) {
+void BuildButtons(const MetaKit& kit, RectTransform* window, MenuWindow* menu, MetaController* meta,
+                  MenuComponents& c) {
   const Ref<MenuWindow> menuRef(menu);
   const Ref<MetaController> metaRef(meta);
   RectTransform* holder = UiRects::Stretched("Menu Buttons", window);
@@ -175,7 +176,8 @@ MenuWindow* MenuWindowLayout::Build(Transform* canvas) {
   menu->metaController = meta;
   MenuComponents& c = menu->menuComponents;
 
-  Image* background = UiRects::Stretched("Meta Background", window)->gameObject()->AddComponent<Image>();
+  Image* background =
+      UiRects::Stretched("Meta Background", window)->gameObject()->AddComponent<Image>();
   background->raycastTarget = true;
   c.background = background;
   meta->_layersContainer = UiRects::Stretched("Area", window);
@@ -191,7 +193,8 @@ MenuWindow* MenuWindowLayout::Build(Transform* canvas) {
   c.areaCompletePopup = AreaCompletePopupLayout::Build(window);
   // The star flies from the counter to a card of the upgrades popup, so it is drawn above it.
   flights->SetAsLastSibling();
-  Image* blocker = UiRects::Stretched("Raycast Blocker", window)->gameObject()->AddComponent<Image>();
+  Image* blocker =
+      UiRects::Stretched("Raycast Blocker", window)->gameObject()->AddComponent<Image>();
   blocker->color = Color::clear();
   blocker->gameObject()->SetActive(false);
   c.raycastBlockingImage = blocker;

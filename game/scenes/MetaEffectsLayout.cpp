@@ -34,27 +34,27 @@ Prefab Sparkle(const std::string& name, Color color) {
 }
 
 Prefab Explosion() {
-  return Prefab{"Explosion", [](Transform* parent) {
-                  GameObject* root =
-                      UiRects::Centred("Explosion", parent, {}, {10, 10})->gameObject();
-                  auto* effect = root->AddComponent<VfxObject>();
-                  auto* system = root->AddComponent<ParticleSystem>();
-                  system->main.playOnAwake = false;
-                  system->main.loop = false;
-                  system->main.duration = 0.4f;
-                  system->main.startLifetime = {0.35f, 0.7f};
-                  system->main.startSpeed = {260, 620};
-                  system->main.startSize = {18, 40};
-                  system->main.startColor = {kGold, kWhiteGold};
-                  system->main.gravityModifier = 40;
-                  system->emission.rateOverTime = 0;
-                  system->emission.bursts = {{0, 28}};
-                  system->shape.shapeType = ParticleShapeType::Circle;
-                  system->shape.radius = 24;
-                  effect->_particle = {system};
-                  effect->delayAfterComplete = 0.7f;
-                  return root;
-                }};
+  return Prefab{
+      "Explosion", [](Transform* parent) {
+        GameObject* root = UiRects::Centred("Explosion", parent, {}, {10, 10})->gameObject();
+        auto* effect = root->AddComponent<VfxObject>();
+        auto* system = root->AddComponent<ParticleSystem>();
+        system->main.playOnAwake = false;
+        system->main.loop = false;
+        system->main.duration = 0.4f;
+        system->main.startLifetime = {0.35f, 0.7f};
+        system->main.startSpeed = {260, 620};
+        system->main.startSize = {18, 40};
+        system->main.startColor = {kGold, kWhiteGold};
+        system->main.gravityModifier = 40;
+        system->emission.rateOverTime = 0;
+        system->emission.bursts = {{0, 28}};
+        system->shape.shapeType = ParticleShapeType::Circle;
+        system->shape.radius = 24;
+        effect->_particle = {system};
+        effect->delayAfterComplete = 0.7f;
+        return root;
+      }};
 }
 }  // namespace
 

@@ -70,12 +70,11 @@ Code::UI::ProgressBarWithText* MetaKit::Progress(const std::string& name, Transf
 Animator* MetaKit::Pulse(GameObject* button) {
   auto* animator = button->AddComponent<Animator>();
   Ref<Transform> target(button->transform());
-  animator->AddState(AnimationClip(kIdle, 1.6f, true)
-                         .AddTrack("scale",
-                                   AnimationCurve{{0, 1}, {0.8f, 1.04f}, {1.6f, 1}},
-                                   [target](float v) {
-                                     if (target) target->localScale = {v, v, 1};
-                                   }));
+  animator->AddState(
+      AnimationClip(kIdle, 1.6f, true)
+          .AddTrack("scale", AnimationCurve{{0, 1}, {0.8f, 1.04f}, {1.6f, 1}}, [target](float v) {
+            if (target) target->localScale = {v, v, 1};
+          }));
   animator->defaultState = kIdle;
   return animator;
 }

@@ -60,16 +60,19 @@ OpenNewAreaPopup* NewAreaPopupLayout::Build(Transform* window, MetaController* m
   popup->_skeleton = Lock(kit, frame);
   popup->_openingAnimation = kOpening;
 
-  kit.CaptionButton(content, "button_primary", "button_open", {0, -440}, {480, 170}, [metaRef] {
-       if (metaRef) metaRef->OpenNewArea();
-     })->gameObject()->name = "Open New Area Button";
+  kit.CaptionButton(content, "button_primary", "button_open", {0, -440}, {480, 170},
+                    [metaRef] {
+                      if (metaRef) metaRef->OpenNewArea();
+                    })
+      ->gameObject()
+      ->name = "Open New Area Button";
   kit.IconButton("Close New Area Button", "button_close", "", content, {420, 540}, {130, 140},
                  [metaRef] {
                    if (metaRef) metaRef->HideNewAreaPopup(true);
                  });
   root->gameObject()->SetActive(false);
   // Beside the popup, not in it: the fireworks go off over the new area once the popup is gone.
-  popup->explosionParticle = MetaKit::Burst("New Area Fireworks", window, 80, 1100,
-                                            Color(1, 0.9f, 0.5f, 1));
+  popup->explosionParticle =
+      MetaKit::Burst("New Area Fireworks", window, 80, 1100, Color(1, 0.9f, 0.5f, 1));
   return popup;
 }

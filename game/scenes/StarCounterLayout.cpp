@@ -25,7 +25,8 @@ Image* Picture(const ModalLayout& kit, const std::string& name, const std::strin
 
 // Dots left behind in the world as the star flies; it emits for about as long as a flight.
 ParticleSystem* Trail(Transform* parent) {
-  auto* trail = UiRects::Centred("Star Trail", parent)->gameObject()->AddComponent<ParticleSystem>();
+  auto* trail =
+      UiRects::Centred("Star Trail", parent)->gameObject()->AddComponent<ParticleSystem>();
   trail->main.playOnAwake = false;
   trail->main.loop = false;
   trail->main.duration = 1.6f;

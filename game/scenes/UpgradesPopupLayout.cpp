@@ -72,18 +72,19 @@ void BuildUpgradesPopup(const MetaKit& kit, Transform* window, MenuWindow* menu,
   Image* header = kit.Picture("Title Plate", kit.UiSprite("panel_header"), content,
                               {0, kPanelSize.y / 2 - 10}, {720, 150});
   header->type = Image::Type::Sliced;
-  c.metaPopupTitle = ModalLayout::Label(header->transform(), "", {0, 8}, {600, 100}, 60,
-                                        Color::white());
-  Code::UI::ProgressBarWithText* progress = kit.Progress("Area Progress", content, {0, 500}, {640, 64});
+  c.metaPopupTitle =
+      ModalLayout::Label(header->transform(), "", {0, 8}, {600, 100}, 60, Color::white());
+  Code::UI::ProgressBarWithText* progress =
+      kit.Progress("Area Progress", content, {0, 500}, {640, 64});
   c.progressInPopupImageFill = progress->_fill;
   c.progressTextInPopup = progress->_text;
   BuildSlots(content, meta);
 
-  Button* close = kit.IconButton("Close Upgrades Button", "button_close", "", content,
-                                 {kPanelSize.x / 2 - 50, kPanelSize.y / 2 - 30}, {130, 140},
-                                 [metaRef] {
-                                   if (metaRef) metaRef->ClosePopupButtonPressed();
-                                 });
+  Button* close =
+      kit.IconButton("Close Upgrades Button", "button_close", "", content,
+                     {kPanelSize.x / 2 - 50, kPanelSize.y / 2 - 30}, {130, 140}, [metaRef] {
+                       if (metaRef) metaRef->ClosePopupButtonPressed();
+                     });
   c.closeMetaPopupButton = close->gameObject();
   Button* list = kit.IconButton("Area List Button In Upgrades", "button_blue", "icon_area_list",
                                 content, {-300, -kPanelSize.y / 2 + 110}, {200, 150}, [metaRef] {
@@ -112,9 +113,12 @@ void BuildNotEnoughPopup(const MetaKit& kit, Transform* window, MetaController* 
   kit.Picture("Star", kit.UiSprite("star_big"), content, {0, 40}, {190, 190});
   Text* text = ModalLayout::Label(content, "not_enough_stars_text", {0, -110}, {740, 130}, 46);
   text->SetSupportRichText(true);
-  kit.CaptionButton(content, "button_primary", "button_ok", {0, -240}, {420, 150}, [metaRef] {
-       if (metaRef) metaRef->HideNotEnoughPopupWithAnim();
-     })->gameObject()->name = "Not Enough OK Button";
+  kit.CaptionButton(content, "button_primary", "button_ok", {0, -240}, {420, 150},
+                    [metaRef] {
+                      if (metaRef) metaRef->HideNotEnoughPopupWithAnim();
+                    })
+      ->gameObject()
+      ->name = "Not Enough OK Button";
 }
 }  // namespace
 

@@ -22,10 +22,10 @@ Surface Render(const SpriteArt& sprite) {
 }
 
 nlohmann::ordered_json Describe(const SheetPicture& picture, const PixelBox& box) {
-  nlohmann::ordered_json entry = {{"name", picture.name},       {"x", box.x},
-                                  {"y", box.y},                 {"w", box.width},
-                                  {"h", box.height},            {"pivot", picture.pivot},
-                                  {"border", picture.border}};
+  nlohmann::ordered_json entry = {
+      {"name", picture.name},    {"x", box.x},      {"y", box.y},
+      {"w", box.width},          {"h", box.height}, {"pivot", picture.pivot},
+      {"border", picture.border}};
   if (picture.sourceWidth > 0) {
     entry["source"] = {picture.sourceWidth, picture.sourceHeight};
     entry["offset"] = {picture.offsetX, picture.offsetY};

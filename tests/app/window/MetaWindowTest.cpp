@@ -93,21 +93,20 @@ TEST_F(MetaWindowTest, ACardIsBoughtTheChestOpensAndTheAreaListScrollsByMouseCli
   // The last layer: the card completes when the popup opens again, and the chest follows.
   Buy(kBuilt + 1);
   AreaCompletePopup& chest = *C().areaCompletePopup;
-  ASSERT_TRUE(StepUntil(
-      [&] { return chest._buttonText->text() == "Tap to open the chest"; }, 12 * kSecond));
+  ASSERT_TRUE(StepUntil([&] { return chest._buttonText->text() == "Tap to open the chest"; },
+                        12 * kSecond));
   engine.Step(kSecond / 2);
   Shoot("menu-chest.png");
   Click(chest._nextStepButton.get());
-  ASSERT_TRUE(StepUntil(
-      [&] { return chest._buttonText->text() == "Tap to collect your reward"; }, 5 * kSecond));
+  ASSERT_TRUE(StepUntil([&] { return chest._buttonText->text() == "Tap to collect your reward"; },
+                        5 * kSecond));
   engine.Step(kSecond / 2);
   Shoot("menu-chest-open.png");
   Click(chest._nextStepButton.get());
   engine.Step(kSecond * 3 / 4);
   Shoot("menu-chest-hints.png");
   // The chest makes way for the area, built again layer by layer, which a click skips.
-  ASSERT_TRUE(StepUntil([&] { return chest._buttonText->text() == "Tap to skip"; },
-                               8 * kSecond));
+  ASSERT_TRUE(StepUntil([&] { return chest._buttonText->text() == "Tap to skip"; }, 8 * kSecond));
   engine.Step(kSecond / 2);
   Shoot("menu-area-replay.png");
   Click(chest._nextStepButton.get());

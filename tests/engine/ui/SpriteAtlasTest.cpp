@@ -70,7 +70,8 @@ TEST_F(SpriteAtlasTest, BadAtlasesAndEntriesAreLoggedAndLeftOut) {
 
 TEST_F(SpriteAtlasTest, LoadsOfOneSheetShareItsTextureWhileAnySpriteOfItIsHeld) {
   PngHeader::Write(root / "Atlases" / "meta.png", 128, 64);
-  WriteAtlas(R"({"texture": "meta.png", "sprites": [{"name": "star", "x": 0, "y": 0, "w": 8, "h": 8}]})");
+  WriteAtlas(
+      R"({"texture": "meta.png", "sprites": [{"name": "star", "x": 0, "y": 0, "w": 8, "h": 8}]})");
   std::shared_ptr<Sprite> kept = SpriteAtlas::Load("Atlases/Meta")->GetSprite("star");
   auto again = SpriteAtlas::Load("Atlases/Meta");
   EXPECT_EQ(again->texture(), kept->texture) << "one copy of the sheet in the renderer";

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "game/foundation/AudioSettings.h"
 #include "game/meta/AreaLayersContainer.h"
 #include "game/meta/AreaPicture.h"
 #include "game/scenes/MetaEffectsLayout.h"
-#include "engine/ui/RectTransform.h"
 #include "support/UserDataTest.h"
 
 namespace {
@@ -46,7 +46,9 @@ class AreaLayersContainerTest : public UserDataTest {
   }
 
   // The menu's sparkle effects, on a canvas of their own.
-  static VFXPool* Sparkles() { return MetaEffectsLayout::LayerSparkles(GameObject::Create("Fx")->transform()); }
+  static VFXPool* Sparkles() {
+    return MetaEffectsLayout::LayerSparkles(GameObject::Create("Fx")->transform());
+  }
 
   static std::vector<VfxObject*> PlayingSparkles(const VFXPool& pool) {
     std::vector<VfxObject*> playing;
@@ -77,8 +79,7 @@ TEST_F(AreaLayersContainerTest, ABuyWaitsForTheShortestBuildThenSparklesEveryPie
       Build({Piece("long", 2, 1.2f), Piece("other", 1, 0.5f), Piece("short", 2, 0.8f)});
   VFXPool* pool = Sparkles();
   bool completed = false;
-  area->StartCoroutine(
-      area->ActivateLayerAsync(pool, 2, true, [&completed] { completed = true; }));
+  area->StartCoroutine(area->ActivateLayerAsync(pool, 2, true, [&completed] { completed = true; }));
   AreaLayer& longPiece = *area->Layers[0];
   AreaLayer& otherPiece = *area->Layers[1];
   EXPECT_TRUE(longPiece.gameObject()->activeSelf());

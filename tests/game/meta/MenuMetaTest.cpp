@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/windows/MenuScenario.h"
 #include "game/meta/RewardAnimationHandler.h"
+#include "game/windows/MenuScenario.h"
 
 using MenuMetaTest = MenuScenario;
 
@@ -75,7 +75,8 @@ TEST_F(MenuMetaTest, BuyingACardFliesTheStarBuildsTheLayerWithSoundAndSparklesAn
   EXPECT_TRUE(Contains(SoundsSince(sounds), "StarToButtonSound"));
   EXPECT_TRUE(Contains(SoundsSince(sounds), "CommonBuildSound")) << "the ground's own build sound";
 
-  ASSERT_TRUE(harness->StepUntil([&] { return !PlayingEffects(*C().layerStarsVfxPool).empty(); }, 120))
+  ASSERT_TRUE(
+      harness->StepUntil([&] { return !PlayingEffects(*C().layerStarsVfxPool).empty(); }, 120))
       << "sparkles run round the built layer";
   EXPECT_EQ(PlayingEffects(*C().layerStarsVfxPool).front()->_particle.front()->shape.mesh,
             ground.MeshParicle);
@@ -115,7 +116,8 @@ TEST_F(MenuMetaTest, TheLastLayerOpensTheChestWhoseHintsBurstOutAndCountUpThenTh
   Press(chest._nextStepButton);
   EXPECT_EQ(chest.state(), CompletePopupState::ClickToContinue);
   Press(chest._nextStepButton);
-  EXPECT_EQ(chest.state(), CompletePopupState::ClickToContinue) << "taps while the chest opens do nothing";
+  EXPECT_EQ(chest.state(), CompletePopupState::ClickToContinue)
+      << "taps while the chest opens do nothing";
   ASSERT_TRUE(harness->StepUntil(
       [&] { return chest._buttonText->text() == "Tap to collect your reward"; }, 200));
   EXPECT_TRUE(Contains(SoundsSince(sounds), "ChestOpeningSound"));
@@ -142,9 +144,8 @@ TEST_F(MenuMetaTest, TheLastLayerOpensTheChestWhoseHintsBurstOutAndCountUpThenTh
 
   // The chest makes way for the area, built again layer by layer, and a tap skips it.
   AreaLayersContainer& area = *Meta().currentAreaContainer();
-  ASSERT_TRUE(harness->StepUntil([&] { return Shown(chest._buttonText) &&
-                                              chest._buttonText->text() == "Tap to skip"; },
-                                 400));
+  ASSERT_TRUE(harness->StepUntil(
+      [&] { return Shown(chest._buttonText) && chest._buttonText->text() == "Tap to skip"; }, 400));
   EXPECT_FALSE(Shown(C().buttonHolder)) << "the menu's buttons step aside for the replay";
   Press(chest._nextStepButton);
   EXPECT_EQ(chest.state(), CompletePopupState::Complete);
@@ -167,9 +168,9 @@ TEST_F(MenuMetaTest, TheAreaListShowsEveryAreaItsStateAndScrollsToTheCurrentOneO
   EXPECT_TRUE(Shown(list.gameObject()));
   EXPECT_TRUE(Shown(C().fadeBackground));
   EXPECT_TRUE(Contains(SoundsSince(sounds), "Button"));
-  const std::vector<AreaItemState> expected = {AreaItemState::Complete, AreaItemState::Complete,
+  const std::vector<AreaItemState> expected = {AreaItemState::Complete,   AreaItemState::Complete,
                                                AreaItemState::InProgress, AreaItemState::Blocked,
-                                               AreaItemState::Blocked, AreaItemState::Blocked};
+                                               AreaItemState::Blocked,    AreaItemState::Blocked};
   for (size_t a = 0; a < expected.size(); ++a) {
     EXPECT_EQ(list.items()[a]->state(), expected[a]) << "card " << a;
   }
