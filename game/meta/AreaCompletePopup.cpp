@@ -34,15 +34,17 @@ void AreaCompletePopup::StopListening() {
   if (_nextStepButton) _nextStepButton->onClick.RemoveAllListeners();
 }
 
-void AreaCompletePopup::TryToContinue() {
-  const Ref<AreaCompletePopup> self(this);
-  const auto onClipEnd = [self] {
+std::function<void()> AreaCompletePopup::ContinueAfterClip() {
+  return [self = Ref<AreaCompletePopup>(this)] {
     if (self) self->TryToContinue();
   };
+}
+
+void AreaCompletePopup::TryToContinue() {
   switch (_state) {
     case CompletePopupState::Init:
       _state = CompletePopupState::ClickToOpen;
-      if (_animator) _animator->PlayAnimation(kChestInit, onClipEnd);
+      if (_animator) _animator->PlayAnimation(kChestInit, ContinueAfterClip());
       break;
     case CompletePopupState::ClickToOpen:
       ListenForTap();
@@ -74,22 +76,18 @@ void AreaCompletePopup::TryToContinue() {
 }
 
 void AreaCompletePopup::OnButtonClick() {
-  const Ref<AreaCompletePopup> self(this);
-  const auto onClipEnd = [self] {
-    if (self) self->TryToContinue();
-  };
   switch (_state) {
     case CompletePopupState::ClickToOpen:
       _state = CompletePopupState::ClickToContinue;
       DeactivateText();
       StopListening();
-      if (_animator) _animator->PlayAnimation(kChestOpening, onClipEnd);
+      if (_animator) _animator->PlayAnimation(kChestOpening, ContinueAfterClip());
       break;
     case CompletePopupState::ClickToContinue:
       _state = CompletePopupState::ClickToSkip;
       DeactivateText();
       StopListening();
-      if (_animator) _animator->PlayAnimation(kClaimReward, onClipEnd);
+      if (_animator) _animator->PlayAnimation(kClaimReward, ContinueAfterClip());
       break;
     case CompletePopupState::ClickToSkip:
       _state = CompletePopupState::ClickToFinish;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -43,6 +44,8 @@ class AreaCompletePopup : public Component {
 
  private:
   Routine ActivateTextWithDelay(std::string text);
+  // The end of a chest clip hands back to TryToContinue.
+  std::function<void()> ContinueAfterClip();
   void ListenForTap();
   void StopListening();
   Image* TapImage() const;

@@ -77,6 +77,14 @@ std::vector<Image*> Images(const std::vector<Ref<Image>>& refs) {
   return images;
 }
 
+// "3/12" and the bar filled to match.
+void ShowProgress(const Ref<Text>& text, const Ref<Image>& fill, int completed, int stageCount) {
+  if (text) text->SetText(Format("{0}/{1}", completed, stageCount));
+  if (fill && stageCount > 0) {
+    fill->SetFillAmount(static_cast<float>(completed) / static_cast<float>(stageCount));
+  }
+}
+
 // Scales the object's transform to `to` over the popups' tween time.
 Tween ScaleTo(Transform* transform, float to) {
   Tweens::Kill(transform);
@@ -372,30 +380,18 @@ void MetaController::RenderMetaButton() {
   }
   SetActive(_components.openMetaButton, true);
   SetActive(_components.newAreaButton, false);
-  const int completed = GetCompletedCount();
   if (_components.areaTextMetaButton) {
     _components.areaTextMetaButton->SetText(Format(Localized("area"), AreaId + 1));
   }
-  if (_components.progressTextMetaButton) {
-    _components.progressTextMetaButton->SetText(Format("{0}/{1}", completed, area->StageCount));
-  }
-  if (_components.progressMetaButtonImageFill && area->StageCount > 0) {
-    _components.progressMetaButtonImageFill->SetFillAmount(static_cast<float>(completed) /
-                                                           static_cast<float>(area->StageCount));
-  }
+  ShowProgress(_components.progressTextMetaButton, _components.progressMetaButtonImageFill,
+               GetCompletedCount(), area->StageCount);
 }
 
 void MetaController::RenderMetaPopup() {
   const AreaSettings* area = CurrentArea();
   if (!area) return;
-  const int completed = GetCompletedCount();
-  if (_components.progressTextInPopup) {
-    _components.progressTextInPopup->SetText(Format("{0}/{1}", completed, area->StageCount));
-  }
-  if (_components.progressInPopupImageFill && area->StageCount > 0) {
-    _components.progressInPopupImageFill->SetFillAmount(static_cast<float>(completed) /
-                                                        static_cast<float>(area->StageCount));
-  }
+  ShowProgress(_components.progressTextInPopup, _components.progressInPopupImageFill,
+               GetCompletedCount(), area->StageCount);
 }
 
 void MetaController::ChangeLocalizationText() {

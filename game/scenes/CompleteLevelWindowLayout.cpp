@@ -108,8 +108,8 @@ void BuildTexts(CompleteLevelWindow* window, Transform* parent) {
   window->text2Animation = Pop(completed->gameObject(), 0.1f);
 }
 
-void BuildStarCounter(const ModalLayout& kit, CompleteLevelWindow* window, Transform* parent) {
-  StarCounter* counter = StarCounterLayout::Build(kit, parent, {0, -780}, parent);
+void BuildStarCounter(CompleteLevelWindow* window, Transform* parent) {
+  StarCounter* counter = StarCounterLayout::Build(parent, {0, -780}, parent);
   window->components.starCounter = counter;
 
   auto* fade = counter->gameObject()->AddComponent<ImageColorByCurve>();
@@ -186,7 +186,7 @@ CompleteLevelWindow* CompleteLevelWindowLayout::Build(Transform* canvas) {
   BuildPicture(kit, window, rect);
   window->components.winParticle = Burst("Win Particle", rect, false);
   BuildTexts(window, rect);
-  BuildStarCounter(kit, window, rect);
+  BuildStarCounter(window, rect);
   BuildButtons(kit, window, rect);
   return window;
 }

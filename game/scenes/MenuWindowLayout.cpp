@@ -32,7 +32,7 @@ constexpr Vector2 kMetaButtonSize{640, 180};
 void BuildTopBar(const MetaKit& kit, RectTransform* window, MenuWindow* menu, Transform* flights,
                  MenuComponents& c) {
   const Ref<MenuWindow> menuRef(menu);
-  c.starCounter = StarCounterLayout::Build(kit, window, {-330, kTopRow}, flights);
+  c.starCounter = StarCounterLayout::Build(window, {-330, kTopRow}, flights);
 
   RectTransform* holder =
       UiRects::Centred("Settings Button Holder", window, {430, kTopRow}, {150, 162});

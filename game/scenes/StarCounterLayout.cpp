@@ -8,21 +8,13 @@
 #include "game/foundation/RotationByZ.h"
 #include "game/foundation/ScalingByCurve.h"
 #include "game/meta/StarCounter.h"
-#include "game/scenes/ModalLayout.h"
+#include "game/scenes/MetaKit.h"
 #include "game/scenes/UiRects.h"
 
 using Moravine::Animations::MoveToByCurve;
 using Moravine::Animations::ScalingByCurve;
 
 namespace {
-Image* Picture(const ModalLayout& kit, const std::string& name, const std::string& sprite,
-               Transform* parent, Vector2 position, Vector2 size) {
-  auto* image = UiRects::Centred(name, parent, position, size)->gameObject()->AddComponent<Image>();
-  image->SetSprite(kit.UiSprite(sprite));
-  image->raycastTarget = false;
-  return image;
-}
-
 // Dots left behind in the world as the star flies; it emits for about as long as a flight.
 ParticleSystem* Trail(Transform* parent) {
   auto* trail =
@@ -42,16 +34,18 @@ ParticleSystem* Trail(Transform* parent) {
 }
 }  // namespace
 
-StarCounter* StarCounterLayout::Build(const ModalLayout& kit, Transform* parent, Vector2 position,
+StarCounter* StarCounterLayout::Build(Transform* parent, Vector2 position,
                                       Transform* flightParent) {
-  Image* plate = Picture(kit, "Star Counter", "counter_plate", parent, position, {320, 120});
+  const MetaKit kit;
+  Image* plate =
+      kit.Picture("Star Counter", kit.UiSprite("counter_plate"), parent, position, {320, 120});
   GameObject* root = plate->gameObject();
   auto* counter = root->AddComponent<StarCounter>();
   counter->starIcon =
-      Picture(kit, "Star Icon", "star_big", plate->transform(), {-100, 0}, {110, 110});
+      kit.Picture("Star Icon", kit.UiSprite("star_big"), plate->transform(), {-100, 0}, {110, 110});
   counter->starsCountText =
       ModalLayout::Label(plate->transform(), "", {50, 0}, {180, 90}, 64, ModalLayout::kInkColor);
-  Image* star = Picture(kit, "Star To Move", "star_big", flightParent, {}, {180, 180});
+  Image* star = kit.Picture("Star To Move", kit.UiSprite("star_big"), flightParent, {}, {180, 180});
   counter->starToMove = star->transform();
   // Shown only while it flies.
   star->gameObject()->SetActive(false);

@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/core/Vector.h"
 
-class ModalLayout;
 class StarCounter;
 class Transform;
 
@@ -10,6 +9,5 @@ class Transform;
 // flightParent, so that they cross whatever lies between their start and their end.
 class StarCounterLayout {
  public:
-  static StarCounter* Build(const ModalLayout& kit, Transform* parent, Vector2 position,
-                            Transform* flightParent);
+  static StarCounter* Build(Transform* parent, Vector2 position, Transform* flightParent);
 };
