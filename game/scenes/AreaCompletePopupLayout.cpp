@@ -48,8 +48,11 @@ SkeletonAnimation* Chest(const MetaKit& kit, RectTransform* chest) {
   auto* skeleton = chest->gameObject()->AddComponent<SkeletonAnimation>();
   skeleton->skeletonData = ChestSkeleton();
   RectTransform* body = UiRects::Centred("Body", chest, {}, {420, 420});
-  Image* closed = kit.Picture("Closed", kit.MetaSprite("chest_closed"), body, {0, -30}, {420, 392});
-  Image* open = kit.Picture("Open", kit.MetaSprite("chest_open"), body, {0, 0}, {420, 476});
+  // At the size the chest is drawn at.
+  Image* closed = kit.Picture("Closed", kit.MetaSprite("chest_closed"), body, {0, -30}, {});
+  closed->SetNativeSize();
+  Image* open = kit.Picture("Open", kit.MetaSprite("chest_open"), body, {0, 0}, {});
+  open->SetNativeSize();
   auto* poses = chest->gameObject()->AddComponent<SkeletonPictures>();
   poses->skeleton = skeleton;
   poses->pictures = {closed->gameObject(), open->gameObject()};
@@ -237,7 +240,8 @@ AreaCompletePopup* AreaCompletePopupLayout::Build(Transform* window) {
 
   // Where the hints go, and are counted as they land.
   Image* hintsPlate =
-      kit.Picture("Hints Plate", kit.UiSprite("counter_plate"), content, {0, 380}, {300, 120});
+      kit.Picture("Hints Plate", kit.UiSprite("counter_plate"), content, {0, 460}, {300, 120});
+  hintsPlate->type = Image::Type::Sliced;
   kit.Picture("Lamp", kit.UiSprite("lamp"), hintsPlate->transform(), {-90, 4}, {84, 99});
 
   RectTransform* chestRect = UiRects::Centred("Chest", content, {0, 40}, {420, 420});
@@ -251,7 +255,7 @@ AreaCompletePopup* AreaCompletePopupLayout::Build(Transform* window) {
   chest->_hintTemplate = HintIcon();
   chest->_endPointOfHints = static_cast<RectTransform*>(hintsPlate->transform());
   Image* hint =
-      kit.Picture("Main Hint", kit.MetaSprite("hint_reward"), content, {0, 200}, {170, 200});
+      kit.Picture("Main Hint", kit.MetaSprite("hint_reward"), content, {0, 280}, {170, 200});
   chest->_mainHintTransform = static_cast<RectTransform*>(hint->transform());
   chest->_hintCounter = ModalLayout::Label(hintsPlate->transform(), "", {40, 2}, {160, 96}, 72,
                                            ModalLayout::kInkColor);

@@ -58,7 +58,7 @@ Prefab Card() {
 
         RectTransform* blocked =
             UiRects::Centred("Blocked", frame->transform(), kPictureAt, kPictureSize);
-        kit.Picture("Lock", kit.MetaSprite("area_lock_badge"), blocked, {0, 0}, {160, 160});
+        kit.Picture("Lock", kit.MetaSprite("area_lock_badge"), blocked, {0, 0}, {120, 120});
         item->_blockObject = blocked->gameObject();
         RectTransform* progress = UiRects::Centred("In Progress", frame->transform());
         item->_progressBar = kit.Progress("Progress", progress,
@@ -66,7 +66,7 @@ Prefab Card() {
         item->_progressStateObject = progress->gameObject();
         RectTransform* complete = UiRects::Centred("Complete", frame->transform());
         kit.Picture("Done", kit.MetaSprite("area_done_badge"), complete,
-                    {kPictureSize.x / 2 - 20, kPictureAt.y + kPictureSize.y / 2 - 60}, {150, 150});
+                    {kPictureSize.x / 2 - 20, kPictureAt.y + kPictureSize.y / 2 - 60}, {120, 120});
         item->_completeStateObject = complete->gameObject();
         return root->gameObject();
       }};

@@ -82,10 +82,10 @@ void BuildMetaButton(const MetaKit& kit, Transform* holder, MenuWindow* menu, Me
   c.progressMetaButtonImageFill = progress->_fill;
   c.progressTextMetaButton = progress->_text;
   Image* badge = kit.Picture("Upgrade Notification", kit.UiSprite("badge"), face,
-                             {kMetaButtonSize.x / 2 - 20, kMetaButtonSize.y / 2 - 14}, {90, 90});
+                             {kMetaButtonSize.x / 2 - 20, kMetaButtonSize.y / 2 - 14}, {76, 76});
   c.notificationParent = badge;
   c.notificationText =
-      ModalLayout::Label(badge->transform(), "", {0, 2}, {70, 70}, 48, Color::white());
+      ModalLayout::Label(badge->transform(), "", {0, 2}, {60, 60}, 44, Color::white());
   badge->gameObject()->SetActive(false);
 }
 

@@ -39,6 +39,7 @@ StarCounter* StarCounterLayout::Build(Transform* parent, Vector2 position,
   const MetaKit kit;
   Image* plate =
       kit.Picture("Star Counter", kit.UiSprite("counter_plate"), parent, position, {320, 120});
+  plate->type = Image::Type::Sliced;
   GameObject* root = plate->gameObject();
   auto* counter = root->AddComponent<StarCounter>();
   counter->starIcon =
