@@ -8,6 +8,7 @@
 #include "game/meta/AreaCompletePopup.h"
 #include "game/meta/MetaController.h"
 #include "game/meta/StarCounter.h"
+#include "game/services/AdsManager.h"
 #include "game/startup/GameLoader.h"
 #include "game/windows/SettingsWindow.h"
 #include "game/windows/WindowManager.h"
@@ -32,6 +33,7 @@ void MenuWindow::OnWindowShow() {
   if (GameLoader* loader = GameLoader::instance(); loader && loader->MusicController) {
     loader->MusicController->SwitchToMenuMusic();
   }
+  if (AdsManager* ads = AdsManager::Instance()) ads->HideBanner();
   if (GameController* controller = GameController::Instance()) {
     controller->UpdateLevelIndex(0, false);
     controller->PrepareLevel();

@@ -65,6 +65,7 @@ class MenuScenario : public GameplayScenario {
 
   static void Store(const Profile& profile) {
     UserRecord& user = User();
+    user.isTutorialComplete = true;
     user.isMenuTutorialStarted = true;
     user.isMenuTutorialComplete = profile.tutorialDone;
     user.levelCompleteCount = SafeInt(2);

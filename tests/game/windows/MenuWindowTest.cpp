@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/foundation/MusicController.h"
+#include "game/services/AdsManager.h"
+#include "sdk/ads/AdMediationSdk.h"
 #include "game/windows/MenuScenario.h"
 #include "game/windows/QuitWindow.h"
 
@@ -17,6 +19,7 @@ bool Playing(const Ref<AudioSource>& track) {
 }  // namespace
 
 TEST_F(MenuWindowTest, PlayStartsTheSavedLevelAndTheMenuAndLevelMusicSwitchBothWays) {
+  const auto banner = [] { return AdMediationSdk::IsBannerShowing(AdsManager::BannerAdUnitId); };
   StartAtTheMenu(Profile().Stars(3));
   EXPECT_EQ(C().tmp_Level->text(), "Level 3");
   EXPECT_EQ(C().tmo_Level1->text(), "Level 3");
@@ -28,6 +31,7 @@ TEST_F(MenuWindowTest, PlayStartsTheSavedLevelAndTheMenuAndLevelMusicSwitchBothW
   EXPECT_EQ(Controller().LevelIndex(), 3);
   EXPECT_FALSE(Menu().isOpened);
   ASSERT_TRUE(harness->StepUntil([] { return Playing(Music().lvlMusic); }, 200));
+  EXPECT_TRUE(banner()) << "the level shows the banner";
 
   harness->StepSeconds(1);
   harness->PressEscape();
@@ -36,6 +40,7 @@ TEST_F(MenuWindowTest, PlayStartsTheSavedLevelAndTheMenuAndLevelMusicSwitchBothW
   Press(quit->GetComponentsInChildren<Button>()[1]);
   harness->Step(2);
   EXPECT_TRUE(IsCurrent(Menu()));
+  EXPECT_FALSE(banner()) << "the menu hides it";
   ASSERT_TRUE(harness->StepUntil([] { return Playing(Music().menuMusic); }, 200));
 }
 
