@@ -1,11 +1,46 @@
 #include "engine/core/Vector.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.f;
 constexpr float kRadToDeg = 180.f / std::numbers::pi_v<float>;
 }  // namespace
+
+Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) {
+  t = std::clamp(t, 0.f, 1.f);
+  // In doubles: near-parallel vectors (a mask's scales) need the small angle between them exactly.
+  const double ax = a.x, ay = a.y, az = a.z, bx = b.x, by = b.y, bz = b.z;
+  const double lengthA = std::sqrt(ax * ax + ay * ay + az * az);
+  const double lengthB = std::sqrt(bx * bx + by * by + bz * bz);
+  // A zero vector has no direction to turn: the value moves straight towards the other one.
+  if (lengthA <= 0 || lengthB <= 0) return Lerp(a, b, t);
+  const double length = lengthA + (lengthB - lengthA) * t;
+  const double fx = ax / lengthA, fy = ay / lengthA, fz = az / lengthA;
+  const double tx = bx / lengthB, ty = by / lengthB, tz = bz / lengthB;
+  const double dot = fx * tx + fy * ty + fz * tz;
+  // The part of the target direction square to the start: the plane the direction turns in.
+  double nx = tx - fx * dot, ny = ty - fy * dot, nz = tz - fz * dot;
+  double sine = std::sqrt(nx * nx + ny * ny + nz * nz);
+  const double angle = std::atan2(sine, dot);
+  if (sine < 1e-12 && dot < 0) {
+    // Opposite directions have no single plane to turn in; any square axis will do.
+    nx = std::abs(fx) < 0.9 ? 1 : 0;
+    ny = std::abs(fx) < 0.9 ? 0 : 1;
+    nz = 0;
+    const double along = nx * fx + ny * fy;
+    nx -= fx * along;
+    ny -= fy * along;
+    nz -= fz * along;
+    sine = std::sqrt(nx * nx + ny * ny + nz * nz);
+  }
+  const double turned = angle * t;
+  const double c = std::cos(turned), s = sine > 0 ? std::sin(turned) / sine : 0;
+  return {static_cast<float>((fx * c + nx * s) * length),
+          static_cast<float>((fy * c + ny * s) * length),
+          static_cast<float>((fz * c + nz * s) * length)};
+}
 
 // Applied in z, x, y order, as the engine's editor composes Euler angles.
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {

@@ -41,6 +41,9 @@ struct Vector3 {
   static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
   static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
   static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+  // Turns a's direction towards b's by the fraction t (clamped to 0..1) of the angle between them
+  // while the length moves linearly between the two lengths.
+  static Vector3 Slerp(Vector3 a, Vector3 b, float t);
   static constexpr Vector3 zero() { return {0, 0, 0}; }
   static constexpr Vector3 one() { return {1, 1, 1}; }
 };

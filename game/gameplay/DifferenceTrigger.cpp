@@ -9,9 +9,11 @@ bool DifferenceTrigger::Triggered() const {
   return IsComplete() || (Pair() && Pair()->IsComplete());
 }
 
-Vector3 DifferenceTrigger::CenterPosition() const {
-  return centerTransform ? centerTransform->position() : transform()->position();
+Transform* DifferenceTrigger::Center() const {
+  return centerTransform ? static_cast<Transform*>(centerTransform.get()) : transform();
 }
+
+Vector3 DifferenceTrigger::CenterPosition() const { return Center()->position(); }
 
 void DifferenceTrigger::ActivateImageTap() {
   if (components.tapImage) components.tapImage->raycastTarget = true;

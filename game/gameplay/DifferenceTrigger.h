@@ -27,6 +27,8 @@ class DifferenceTrigger : public TapTrigger {
   DifferenceTrigger* Pair() const { return components.pair.get(); }
   // This side or its pair is complete.
   bool Triggered() const;
+  // Where the side's middle is: centerTransform, or the trigger itself.
+  Transform* Center() const;
   Vector3 CenterPosition() const;
   void ActivateImageTap();
   void DeactivateImageTap();

@@ -38,7 +38,7 @@ void DifferencesLevel::Init(const LevelReferences& references) {
     if (timerErrorTime == 0) timerErrorTime = settings->gameParametres.errorTime;
   }
   components.Timer->Init(this, timerLevelTime, timerErrorTime);
-  if (auto* tutorial = GetComponent<Tutorial>()) tutorial->Init(this);
+  if (auto* tutorial = GetComponent<Tutorial>()) tutorial->Init();
 }
 
 void DifferencesLevel::OnDestroy() { _triggerConnections.clear(); }

@@ -10,15 +10,18 @@ class LevelUI;
 class RectTransform;
 class TopMenu;
 class Transform;
+class TutorialUI;
 
 // The window a level is played in: the container the level is placed in, the miss detector under
-// the pictures, the level interface, the top and bottom menus and the coming-soon modal.
+// the pictures, the level interface, the top and bottom menus, the first-level tutorial's pieces
+// and the coming-soon modal.
 class GameWindow : public BaseWindow {
  public:
   Ref<Transform> levelContainer;
   Ref<LevelsWillSoon> levelsWillSoon;
   Ref<ErrorDetector> errorDetector;
   Ref<LevelUI> levelUI;
+  Ref<TutorialUI> tutorialUI;
   Ref<TopMenu> topMenu;
   Ref<BotMenu> botMenu;
   // The area of the two pictures.

@@ -35,9 +35,11 @@
 #include "game/scenes/SettingsWindowLayout.h"
 #include "game/scenes/TermAndLoadingWindowsLayout.h"
 #include "game/scenes/TimesUpWindowLayout.h"
+#include "game/scenes/TutorialLayout.h"
 #include "game/scenes/UiRects.h"
 #include "game/scenes/ZoomPercentsLayout.h"
 #include "game/services/BannerActivator.h"
+#include "game/tutorial/TutorialUI.h"
 #include "game/windows/CompleteLevelWindow.h"
 #include "game/windows/LoadingWindow.h"
 #include "game/windows/MenuWindow.h"
@@ -102,6 +104,7 @@ GameWindow* BuildGameWindow(Transform* canvas) {
 
   gameWindow->levelsWillSoon =
       LevelsWillSoonLayout::Build(PicturesArea("Levels Will Soon", window));
+  gameWindow->tutorialUI = TutorialLayout::Build(window);
   return gameWindow;
 }
 }  // namespace

@@ -37,6 +37,8 @@ namespace {
 constexpr int kStarCount = 6;
 constexpr Vector2 kHintButtonSize{220, 220};
 constexpr float kHintButtonOffsetX = 420;
+constexpr float kPauseButtonOffsetX = 440;
+constexpr float kBackButtonOffsetX = 280;
 
 Image* Picture(const ModalLayout& kit, const std::string& name, const std::string& sprite,
                Transform* parent, Vector2 position, Vector2 size) {
@@ -81,11 +83,12 @@ TopMenu* BuildTopMenu(const ModalLayout& kit, Transform* window) {
   auto* menu = bar->gameObject()->AddComponent<TopMenu>();
   menu->colorUpCurve = FadeIn(bar->gameObject());
   Ref<TopMenu> ref(menu);
-  menu->backButton = RoundButton(kit, "Back Button", "icon_home", bar, {-440, 0});
+  // Beside the pause button: the lives row takes the bar's left end.
+  menu->backButton = RoundButton(kit, "Back Button", "icon_home", bar, {kBackButtonOffsetX, 0});
   menu->backButton->onClick.AddListener([ref] {
     if (ref) ref->OnBackButtonClicked();
   });
-  menu->pauseButton = RoundButton(kit, "Pause Button", "icon_pause", bar, {440, 0});
+  menu->pauseButton = RoundButton(kit, "Pause Button", "icon_pause", bar, {kPauseButtonOffsetX, 0});
   menu->pauseButton->onClick.AddListener([ref] {
     if (ref) ref->OnPauseButtonClicked();
   });
@@ -172,6 +175,10 @@ BotMenu* BuildBotMenu(const ModalLayout& kit, Transform* window, LevelHint* leve
       UiRects::Centred("Hint Animation", bar, {kHintButtonOffsetX, 0}, kHintButtonSize);
   Image* face = Picture(kit, "Hint Button", "hint_button", holder, {}, kHintButtonSize);
   face->raycastTarget = true;
+  // The button's position is its lower edge, where the tutorial's circles rise from.
+  auto* faceRect = static_cast<RectTransform*>(face->transform());
+  faceRect->SetPivot({0.5f, 0});
+  faceRect->SetAnchoredPosition({0, -kHintButtonSize.y / 2});
   GameObject* buttonObject = face->gameObject();
   Picture(kit, "Face", "hint_button_face", face->transform(), {}, {150, 150});
   auto* hintButton = buttonObject->AddComponent<HintButton>();

@@ -18,8 +18,8 @@
 #include "game/gameplay/UIZoomImage.h"
 #include "game/gameplay/file/LevelFile.h"
 #include "game/gameplay/file/LevelValidator.h"
+#include "game/scenes/FirstLevelTutorial.h"
 #include "game/scenes/UiRects.h"
-#include "game/tutorial/Tutorial.h"
 
 namespace {
 using levelfile::LevelFile;
@@ -195,7 +195,7 @@ GameObject* BuildLevel(const TemplateData& data, Transform* parent) {
   c.downCirclesParent = down.circles;
   c.upTriggers = up.triggers;
   c.downTriggers = down.triggers;
-  if (data.levelId == kTutorialLevelId) go->AddComponent<Tutorial>();
+  if (data.levelId == kTutorialLevelId) FirstLevelTutorial::Add(level);
   return go;
 }
 

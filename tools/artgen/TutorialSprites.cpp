@@ -85,6 +85,14 @@ SpriteArt CircleMask() {
           }};
 }
 
+// The cut-out over the checkmark row in the tutorial's finale, at the row's own size.
+SpriteArt MarksMask() {
+  constexpr int w = 840, h = 140;
+  return {"marks_mask", w, h, [](Pen& p) {
+            p.RoundRect(1, 1, w - 2, h - 2, 60).Fill({1, 1, 1, 1});
+          }};
+}
+
 SpriteArt TapRing() {
   constexpr int size = 160;
   return {"tap_ring", size, size, [](Pen& p) {
@@ -117,6 +125,7 @@ std::vector<SpriteArt> TutorialSprites() {
           PinchHand("hand_pinch_open", false),
           PinchHand("hand_pinch_closed", true),
           CircleMask(),
+          MarksMask(),
           TapRing(),
           Bubble()};
 }

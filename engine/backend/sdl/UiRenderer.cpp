@@ -38,6 +38,7 @@ struct Parts {
   bool rectMask = false;
   ParticleSystem* particles = nullptr;
   SkeletonAnimation* skeleton = nullptr;
+  SpriteRenderer* sprite = nullptr;
 };
 
 Parts PartsOf(const GameObject& go) {
@@ -51,6 +52,7 @@ Parts PartsOf(const GameObject& go) {
     p.rectMask = p.rectMask || dynamic_cast<RectMask2D*>(raw);
     if (!p.particles) p.particles = dynamic_cast<ParticleSystem*>(raw);
     if (!p.skeleton) p.skeleton = dynamic_cast<SkeletonAnimation*>(raw);
+    if (!p.sprite) p.sprite = dynamic_cast<SpriteRenderer*>(raw);
   }
   return p;
 }
@@ -186,52 +188,54 @@ void UiRenderer::EndFrame() {
 }
 
 void UiRenderer::DrawWorld(const Affine2D& view) {
+  spriteMasks_.clear();
+  for (SpriteMask* m : FindObjectsOfType<SpriteMask>()) {
+    if (m->isActiveAndEnabled() && m->sprite) spriteMasks_.push_back(m);
+  }
   std::vector<SpriteRenderer*> sprites;
   for (SpriteRenderer* s : FindObjectsOfType<SpriteRenderer>()) {
-    if (s->isActiveAndEnabled() && s->sprite) sprites.push_back(s);
+    // A sprite under a canvas is drawn in its canvas's turn, so it can lie over the interface.
+    if (s->isActiveAndEnabled() && s->sprite && !UnderCanvas(s->transform())) sprites.push_back(s);
   }
   std::stable_sort(sprites.begin(), sprites.end(),
                    [](const SpriteRenderer* a, const SpriteRenderer* b) {
                      return a->sortingOrder < b->sortingOrder;
                    });
-  std::vector<SpriteMask*> masks;
-  for (SpriteMask* m : FindObjectsOfType<SpriteMask>()) {
-    if (m->isActiveAndEnabled() && m->sprite) masks.push_back(m);
-  }
-  auto drawMasks = [&] {
-    for (SpriteMask* m : masks) {
-      DrawSprite(*m->sprite, view * Affine2D::World(*m->transform()), Color::white(), false, false);
-    }
-  };
-  for (SpriteRenderer* s : sprites) {
-    const Affine2D m = view * Affine2D::World(*s->transform());
-    const Color color = s->color * SkeletonTintAbove(s->transform());
-    auto draw = [&] { DrawSprite(*s->sprite, m, color, s->flipX, s->flipY); };
-    if (s->maskInteraction == SpriteRenderer::MaskInteraction::None || masks.empty()) {
-      if (s->maskInteraction != SpriteRenderer::MaskInteraction::VisibleInsideMask) draw();
-      continue;
-    }
-    Rect box{};
-    bool first = true;
-    for (SpriteMask* mask : masks) {
-      const Rect b =
-          OutputBox(SpriteArea(*mask->sprite), view * Affine2D::World(*mask->transform()));
-      box = first
-                ? b
-                : Rect::MinMaxRect(std::min(box.xMin(), b.xMin()), std::min(box.yMin(), b.yMin()),
-                                   std::max(box.xMax(), b.xMax()), std::max(box.yMax(), b.yMax()));
-      first = false;
-    }
-    const auto keep = s->maskInteraction == SpriteRenderer::MaskInteraction::VisibleInsideMask
-                          ? MaskLayer::Keep::Inside
-                          : MaskLayer::Keep::Outside;
-    masks_.Draw(box, keep, masks.front()->alphaCutoff, drawMasks, draw);
-  }
+  for (SpriteRenderer* s : sprites) DrawSpriteRenderer(*s, view * Affine2D::World(*s->transform()));
   for (ParticleSystem* p : FindObjectsOfType<ParticleSystem>()) {
     if (!p->isActiveAndEnabled() || UnderCanvas(p->transform())) continue;
     DrawParticles(*p, view * Affine2D::World(*p->transform()), view,
                   SkeletonTintAbove(p->transform()));
   }
+}
+
+void UiRenderer::DrawSpriteRenderer(const SpriteRenderer& s, const Affine2D& m) {
+  const Color color = s.color * SkeletonTintAbove(s.transform());
+  auto draw = [&] { DrawSprite(*s.sprite, m, color, s.flipX, s.flipY); };
+  if (s.maskInteraction == SpriteRenderer::MaskInteraction::None || spriteMasks_.empty()) {
+    if (s.maskInteraction != SpriteRenderer::MaskInteraction::VisibleInsideMask) draw();
+    return;
+  }
+  Rect box{};
+  bool first = true;
+  for (SpriteMask* mask : spriteMasks_) {
+    const Rect b =
+        OutputBox(SpriteArea(*mask->sprite), view_ * Affine2D::World(*mask->transform()));
+    box = first ? b
+                : Rect::MinMaxRect(std::min(box.xMin(), b.xMin()), std::min(box.yMin(), b.yMin()),
+                                   std::max(box.xMax(), b.xMax()), std::max(box.yMax(), b.yMax()));
+    first = false;
+  }
+  auto drawMasks = [&] {
+    for (SpriteMask* mask : spriteMasks_) {
+      DrawSprite(*mask->sprite, view_ * Affine2D::World(*mask->transform()), Color::white(), false,
+                 false);
+    }
+  };
+  const auto keep = s.maskInteraction == SpriteRenderer::MaskInteraction::VisibleInsideMask
+                        ? MaskLayer::Keep::Inside
+                        : MaskLayer::Keep::Outside;
+  masks_.Draw(box, keep, spriteMasks_.front()->alphaCutoff, drawMasks, draw);
 }
 
 void UiRenderer::Visit(Transform& t, const Affine2D& matrix, VisitState state, bool layerRoot) {
@@ -249,6 +253,9 @@ void UiRenderer::Visit(Transform& t, const Affine2D& matrix, VisitState state, b
     DrawMasked(t, *parts.graphic, matrix, state);
   } else {
     if (parts.graphic) DrawGraphic(*parts.graphic, matrix, state);
+    if (parts.sprite && parts.sprite->sprite && state.filter != Filter::Outside) {
+      DrawSpriteRenderer(*parts.sprite, matrix);
+    }
     if (parts.particles && state.filter != Filter::Outside) {
       DrawParticles(*parts.particles, matrix, view_,
                     state.tint * Color(1, 1, 1, CanvasGroup::AlphaAt(&t)));

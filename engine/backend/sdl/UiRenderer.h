@@ -17,12 +17,15 @@ struct ImageMesh;
 class Painter;
 class ParticleSystem;
 class Sprite;
+class SpriteMask;
+class SpriteRenderer;
 class Transform;
 struct SDL_Texture;
 
 // Draws a frame of the scene: world-space sprites first (by sorting order, with sprite masks),
 // then each canvas layer in sorting order, its elements in hierarchy order (children above their
-// parents, later siblings above earlier ones). Graphics take their colour through canvas groups
+// parents, later siblings above earlier ones); a sprite renderer under a canvas is one of those
+// elements, still cut by every sprite mask. Graphics take their colour through canvas groups
 // and the skeletons above them; rect masks clip; stencil masks go through MaskLayer, children
 // with a NotEqual stencil test showing only outside the mask; particles draw as soft dots.
 class UiRenderer {
@@ -60,6 +63,7 @@ class UiRenderer {
                   const VisitState& state);
   void DrawGraphic(Graphic& graphic, const Affine2D& matrix, const VisitState& state);
   void DrawImage(const Image& image, const Affine2D& matrix, Color color);
+  void DrawSpriteRenderer(const SpriteRenderer& renderer, const Affine2D& matrix);
   void DrawSprite(const Sprite& sprite, const Affine2D& matrix, Color color, bool flipX,
                   bool flipY);
   void DrawMesh(SDL_Texture* texture, const ImageMesh& mesh, const Affine2D& matrix, Color color);
@@ -74,5 +78,7 @@ class UiRenderer {
   MaskLayer masks_;
   SDL_Texture* dot_ = nullptr;
   Affine2D view_;
+  // The sprite masks of this frame.
+  std::vector<SpriteMask*> spriteMasks_;
   uint64_t frames_ = 0;
 };

@@ -195,6 +195,28 @@ TEST_F(UiRendererTest, SpriteMasksCutHolesInRenderersVisibleOutsideThem) {
   ExpectColor(frame, {900, 300}, kWhite, "far from the hole");
 }
 
+TEST_F(UiRendererTest, ASpriteRendererUnderACanvasDrawsInItsPlaceAmongTheInterface) {
+  Box("Below", root(), {540, 960}, {600, 600}, kRed);
+  // A white layer over the whole screen, with a hole where the sprite mask is.
+  RectTransform* dim = UiTree::Rect("Dim", root(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+  dim->localScale = {1080, 1920, 1};
+  auto* renderer = dim->gameObject()->AddComponent<SpriteRenderer>();
+  renderer->sprite = Sprite::Create("solid", nullptr, Rect(0, 0, 1, 1));
+  renderer->sprite->pixelsPerUnit = 1;
+  renderer->maskInteraction = SpriteRenderer::MaskInteraction::VisibleOutsideMask;
+  RectTransform* hole =
+      UiTree::Rect("Hole", root(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-200, 0}, {10, 10});
+  auto* mask = hole->gameObject()->AddComponent<SpriteMask>();
+  mask->sprite = DiscSprite();
+  mask->sprite->pixelsPerUnit = 0.5f;  // 64 pixels: 128 units across
+  Box("Above", root(), {900, 960}, {100, 100}, kBlue);
+  const PixelImage& frame = engine.Capture();
+  ExpectColor(frame, {340, 960}, kRed, "the earlier element, seen through the hole");
+  ExpectColor(frame, {700, 960}, kWhite, "the earlier element, covered by the layer");
+  ExpectColor(frame, {900, 960}, kBlue, "the later element, over the layer");
+  ExpectColor(frame, {100, 1800}, kWhite, "the layer away from everything");
+}
+
 TEST_F(UiRendererTest, ASkeletonTintsWhatItIsDrawnWith) {
   RectTransform* body =
       UiTree::Rect("Skeleton", root(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});

@@ -63,9 +63,10 @@ class GameplayScenario : public ::testing::Test {
   void StartGame(const std::function<void(UserRecord&)>& setUp = {}) {
     harness.reset();
     dataFolder = TestPaths::FreshDir("gameplay");
-    LaunchGame([setUp](UserRecord& user) {
+    LaunchGame([this, setUp](UserRecord& user) {
       user.isSound = true;
       user.isVibration = true;
+      user.isTutorialComplete = firstLevelTutorialDone;
       if (setUp) setUp(user);
     });
   }
@@ -202,6 +203,9 @@ class GameplayScenario : public ::testing::Test {
     return placements;
   }
 
+  // Most scenarios play as a player who has been through the first level's tutorial; the
+  // tutorial's own scenarios start as a new player.
+  bool firstLevelTutorialDone = true;
   std::filesystem::path dataFolder;
   // Where the level packs are read from.
   std::filesystem::path packsFolder = TestPaths::Generated() / "packs";

@@ -223,7 +223,8 @@ TEST(ArtGenTest, TheInterfaceFindsEverySpriteItNeedsOnceAcrossTheAtlases) {
         "area_card", "area_header_active", "area_header_completed", "area_header_blocked",
         "area_coming_soon", "chest_hint_bubble", "hint_reward"}},
       {"Tutorial",
-       {"hand_point", "hand_press", "hand_pinch_open", "hand_pinch_closed", "circle_mask"}}};
+       {"hand_point", "hand_press", "hand_pinch_open", "hand_pinch_closed", "circle_mask",
+        "marks_mask"}}};
   std::set<std::string> everywhere;
   for (const char* name : kAtlasNames) {
     const nlohmann::json atlas =
