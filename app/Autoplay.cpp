@@ -1,8 +1,10 @@
 #include "app/Autoplay.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/GameStart.h"
+#include "app/TutorialGuide.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -41,6 +43,9 @@ const GameObject* ConsentAccept() {
   return nullptr;
 }
 
+// Far more moves than the tutorial takes: a tap is two frames, a wait one.
+constexpr int kTutorialMoves = 60 * 120;
+
 MenuWindow* MenuUp() { return dynamic_cast<MenuWindow*>(WindowManager::CurrentWindow()); }
 
 bool LevelOrModalUp() {
@@ -68,6 +73,43 @@ RateUsWindow* RateUsUp() {
   auto* window = WindowManager::GetWindowInstance<RateUsWindow>();
   return window && window->gameObject()->activeInHierarchy() ? window : nullptr;
 }
+
+// Scripted touches: a tap is a press and a release a frame apart, a pinch two fingers spreading.
+class ScriptedHands : public PlayerHands {
+ public:
+  explicit ScriptedHands(HeadlessBackend& backend) : backend_(backend) {}
+
+  void Tap(Vector2 at) override {
+    Touch(InputEvent::Kind::TouchDown, 0, at);
+    Engine::Step();
+    Touch(InputEvent::Kind::TouchUp, 0, at);
+    Engine::Step();
+  }
+  void Pinch(Vector2 centre) override {
+    constexpr int kSteps = 12;
+    for (int i = 0; i <= kSteps + 1; ++i) {
+      const auto kind = i == 0        ? InputEvent::Kind::TouchDown
+                        : i <= kSteps ? InputEvent::Kind::TouchMove
+                                      : InputEvent::Kind::TouchUp;
+      const float spread = 100 + 250 * static_cast<float>(std::min(i, kSteps)) / kSteps;
+      Touch(kind, 0, centre - Vector2{spread, 0});
+      Touch(kind, 1, centre + Vector2{spread, 0});
+      Engine::Step();
+    }
+  }
+  void Wait() override { Engine::Step(); }
+
+ private:
+  void Touch(InputEvent::Kind kind, int finger, Vector2 at) {
+    InputEvent touch;
+    touch.kind = kind;
+    touch.id = finger;
+    touch.position = at;
+    backend_.Queue(touch);
+  }
+
+  HeadlessBackend& backend_;
+};
 }  // namespace
 
 bool Autoplay::StepUntil(bool (*predicate)(), double seconds) {
@@ -118,16 +160,7 @@ bool Autoplay::FinishWin(int position) {
   return true;
 }
 
-void Autoplay::Tap(float x, float y) {
-  InputEvent touch;
-  touch.position = {x, y};
-  touch.kind = InputEvent::Kind::TouchDown;
-  backend_.Queue(touch);
-  Engine::Step();
-  touch.kind = InputEvent::Kind::TouchUp;
-  backend_.Queue(touch);
-  Engine::Step();
-}
+void Autoplay::Tap(float x, float y) { ScriptedHands(backend_).Tap({x, y}); }
 
 int Autoplay::Play(int levels) {
   if (StartUp(kStartFrames) < 0) {
@@ -169,10 +202,15 @@ int Autoplay::Play(int levels) {
     const int position = controller->LevelIndex();
     const int pairs = level->totalDifferences;
     const std::string name = level->gameObject()->name;
+    ScriptedHands hands(backend_);
+    // A new player's first level leads through its tutorial before the rest is left to them.
+    if (!TutorialGuide::Follow(hands, kTutorialMoves)) {
+      std::fprintf(stderr, "autoplay: the tutorial of %s did not end\n", name.c_str());
+      return 1;
+    }
     for (const auto& trigger : level->components.upTriggers) {
-      const Vector2 centre =
-          static_cast<RectTransform*>(trigger->transform())->ScreenRect().center();
-      Tap(centre.x, centre.y);
+      if (trigger->Triggered()) continue;
+      hands.Tap(static_cast<RectTransform*>(trigger->transform())->ScreenRect().center());
     }
     if (!FinishWin(position)) {
       std::fprintf(stderr, "autoplay: %s was not won\n", name.c_str());

@@ -5,9 +5,10 @@ class HeadlessBackend;
 
 // A bot that plays levels of the real game scene on the headless backend: it starts the game as
 // the app does, accepts the consent screens of a first start by tapping them, waits for the game
-// scene, taps one side of every difference of each level through scripted touches, answers the
-// rating offer and the advertisements that follow a win, and continues from the level-complete
-// window. The player's data stays in the data folder, as after a real session.
+// scene, follows the first level's tutorial, taps one side of every difference left of each level
+// through scripted touches, answers the rating offer and the advertisements that follow a win, and
+// continues from the level-complete window. The player's data stays in the data folder, as after a
+// real session.
 class Autoplay {
  public:
   explicit Autoplay(HeadlessBackend& backend) : backend_(backend) {}

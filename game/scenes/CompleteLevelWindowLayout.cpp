@@ -13,7 +13,9 @@
 #include "game/meta/StarCounter.h"
 #include "game/scenes/ModalLayout.h"
 #include "game/scenes/StarCounterLayout.h"
+#include "game/scenes/TutorialCompleteWindowLayout.h"
 #include "game/scenes/UiRects.h"
+#include "game/tutorial/TutorialCompleteWindow.h"
 #include "game/windows/CompleteLevelWindow.h"
 #include "game/windows/LevelCompletedImageLoader.h"
 
@@ -188,5 +190,6 @@ CompleteLevelWindow* CompleteLevelWindowLayout::Build(Transform* canvas) {
   BuildTexts(window, rect);
   BuildStarCounter(window, rect);
   BuildButtons(kit, window, rect);
+  window->components.tutorial = TutorialCompleteWindowLayout::Build(window, rect);
   return window;
 }

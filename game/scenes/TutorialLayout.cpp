@@ -3,19 +3,19 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/SpriteMask.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "game/foundation/ImageColorLerp.h"
 #include "game/foundation/ScalingByCurve.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/ModalLayout.h"
+#include "game/scenes/TutorialHandLayout.h"
+#include "game/scenes/TutorialSprites.h"
 #include "game/scenes/UiRects.h"
 #include "game/tutorial/TutorialCircleMasksPair.h"
 #include "game/tutorial/TutorialContinue.h"
@@ -35,43 +35,9 @@ constexpr float kCircleMaskUnits = 2;
 constexpr Color kDimColor = ModalLayout::kShroudColor;
 // Drawn above the hint button, which rises to layer 10 while the tutorial points at it.
 constexpr int kHintHandSortingOrder = 11;
+constexpr float kHintHandTurn = 200;
 // The checkmark row in the bottom bar: its middle, from the screen's lower-left corner.
 constexpr Vector2 kMarksRowCentre{420, GameScene::MenuHeight / 2};
-
-class TutorialKit {
- public:
-  TutorialKit() : _atlas(SpriteAtlas::Load("Atlases/Tutorial")) {}
-
-  std::shared_ptr<Sprite> Get(const std::string& name) const {
-    auto sprite = _atlas ? _atlas->GetSprite(name) : nullptr;
-    if (!sprite) Debug::LogError("TutorialLayout: the tutorial atlas has no sprite '" + name + "'");
-    return sprite;
-  }
-
-  // The same picture at a number of pixels per unit of its own: sprite masks are sized in units.
-  std::shared_ptr<Sprite> InUnits(const std::string& name, float unitsAcross) const {
-    auto atlasSprite = Get(name);
-    if (!atlasSprite) return nullptr;
-    auto sprite = Sprite::Create(name, atlasSprite->texture, atlasSprite->rect, atlasSprite->pivot);
-    sprite->pixelsPerUnit = atlasSprite->rect.width / unitsAcross;
-    return sprite;
-  }
-
-  Image* Picture(const std::string& name, const std::string& sprite, Transform* parent) const {
-    auto picture = Get(sprite);
-    RectTransform* rect = UiRects::Centred(name, parent, {}, picture ? picture->size() : Vector2{});
-    auto* image = rect->gameObject()->AddComponent<Image>();
-    image->SetSprite(picture);
-    image->raycastTarget = false;
-    // The picture's pivot is where it points: it sits on its holder's origin.
-    if (picture) rect->SetPivot(picture->pivot);
-    rect->SetAnchoredPosition({0, 0});
-    return image;
-  }
-
- private:
-  std::shared_ptr<SpriteAtlas> _atlas;
-};
 
 // One world unit, drawn solid in the renderer's colour.
 std::shared_ptr<Sprite> SolidUnit() {
@@ -90,7 +56,7 @@ SpriteRenderer* Cover(const std::string& name, Transform* parent, Color color) {
   return cover;
 }
 
-SpriteMask* CircleMask(const TutorialKit& kit, const std::string& name, Transform* parent) {
+SpriteMask* CircleMask(const TutorialSprites& kit, const std::string& name, Transform* parent) {
   RectTransform* rect = UiRects::Centred(name, parent, {}, {1, 1});
   auto* mask = rect->gameObject()->AddComponent<SpriteMask>();
   mask->sprite = kit.InUnits("circle_mask", kCircleMaskUnits);
@@ -98,25 +64,17 @@ SpriteMask* CircleMask(const TutorialKit& kit, const std::string& name, Transfor
   return mask;
 }
 
-TutorialHand* Hand(const TutorialKit& kit, const std::string& name, Transform* parent) {
-  RectTransform* rect = UiRects::Centred(name, parent, {}, {10, 10});
-  auto* hand = rect->gameObject()->AddComponent<TutorialHand>();
-  hand->handImage = kit.Picture("Hand Image", "hand_point", rect);
-  rect->gameObject()->SetActive(false);
-  return hand;
-}
-
-TutorialHandsPair* HandsPair(const TutorialKit& kit, const std::string& name, Transform* parent) {
+TutorialHandsPair* HandsPair(const std::string& name, Transform* parent) {
   RectTransform* rect = UiRects::Stretched(name, parent);
   auto* pair = rect->gameObject()->AddComponent<TutorialHandsPair>();
-  pair->handFirst = Hand(kit, "Hand First", rect);
-  pair->handSecond = Hand(kit, "Hand Second", rect);
+  pair->handFirst = TutorialHandLayout::Build("Hand First", rect);
+  pair->handSecond = TutorialHandLayout::Build("Hand Second", rect);
   return pair;
 }
 
 // A pinch hand over one picture, and the fade it appears with.
-TutorialZoomingHands* PinchHand(const TutorialKit& kit, const std::string& name, Transform* parent,
-                                ImageColorLerp*& appearance) {
+TutorialZoomingHands* PinchHand(const TutorialSprites& kit, const std::string& name,
+                                Transform* parent, ImageColorLerp*& appearance) {
   RectTransform* rect = UiRects::Centred(name, parent, {}, {10, 10});
   GameObject* object = rect->gameObject();
   auto* hand = object->AddComponent<TutorialZoomingHands>();
@@ -140,7 +98,7 @@ ScalingByCurve* Pop(GameObject* host) {
   return pop;
 }
 
-TutorialContinue* Continue(const TutorialKit& kit, RectTransform* parent) {
+TutorialContinue* Continue(const TutorialSprites& kit, RectTransform* parent) {
   const ModalLayout modal;
   RectTransform* rect = UiRects::Stretched("Tutorial Continue", parent);
   GameObject* object = rect->gameObject();
@@ -181,7 +139,7 @@ TutorialContinue* Continue(const TutorialKit& kit, RectTransform* parent) {
 }  // namespace
 
 TutorialUI* TutorialLayout::Build(RectTransform* window) {
-  const TutorialKit kit;
+  const TutorialSprites kit;
   RectTransform* root = UiRects::Stretched("Tutorial UI", window);
   auto* ui = root->gameObject()->AddComponent<TutorialUI>();
   TutorialReferences& r = ui->references;
@@ -197,9 +155,9 @@ TutorialUI* TutorialLayout::Build(RectTransform* window) {
   r.circleMasksPair = pair;
   r.maskFocusSpeed = 0.6f;
 
-  r.firstHandsPair = HandsPair(kit, "First Hands Pair", root);
-  r.secondsHandPair = HandsPair(kit, "Second Hands Pair", root);
-  r.thirdsHandsPair = HandsPair(kit, "Third Hands Pair", root);
+  r.firstHandsPair = HandsPair("First Hands Pair", root);
+  r.secondsHandPair = HandsPair("Second Hands Pair", root);
+  r.thirdsHandsPair = HandsPair("Third Hands Pair", root);
 
   RectTransform* pinch = UiRects::Stretched("Zooming Hands Pair", root);
   auto* pinchPair = pinch->gameObject()->AddComponent<TutorialZoomingHandsPair>();
@@ -213,7 +171,10 @@ TutorialUI* TutorialLayout::Build(RectTransform* window) {
 
   r.tutorialContinue = Continue(kit, root);
 
-  TutorialHand* hintHand = Hand(kit, "Third Hand", root);
+  TutorialHand* hintHand = TutorialHandLayout::Build("Third Hand", root);
+  // The button sits in the screen's lower right corner: the hand reaches down to it from the
+  // upper left instead of up from below the screen's edge.
+  hintHand->transform()->localRotation = Quaternion::Euler(0, 0, kHintHandTurn);
   auto* hintLayer = hintHand->gameObject()->AddComponent<Canvas>();
   hintLayer->overrideSorting = true;
   hintLayer->sortingOrder = kHintHandSortingOrder;

@@ -12,6 +12,7 @@
 #include "game/meta/MetaController.h"
 #include "game/meta/StarCounter.h"
 #include "game/persistence/UserDBManager.h"
+#include "game/tutorial/TutorialCompleteWindow.h"
 #include "game/windows/LevelCompletedImageLoader.h"
 #include "game/windows/WindowManager.h"
 
@@ -223,6 +224,7 @@ void CompleteLevelWindow::ShowMainMenuButton() {
     menuButton->gameObject()->SetActive(false);
   } else if (!user.isMenuTutorialComplete && user.starsCount.GetValue() > 1) {
     show();
+    if (components.tutorial) StartOnHost(components.tutorial->Tutor());
     // The menu opens on the next start so that the tutorial can lead the player to the meta.
     user.isMenuTutorialStarted = true;
     user.Save();

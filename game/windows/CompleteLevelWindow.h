@@ -13,6 +13,7 @@
 
 class LevelCompletedImageLoader;
 class StarCounter;
+class TutorialCompleteWindow;
 
 // What the level-complete window shows, wired by its layout.
 struct CompleteWindowComponents {
@@ -36,6 +37,8 @@ struct CompleteWindowComponents {
   Ref<Transform> startStarTransform;
   Ref<GameObject> hardLvlObjOnLvlImage;
   Ref<GameObject> hardLvlObjOnBtn;
+  // The menu tutorial's pointer at the main-menu button.
+  Ref<TutorialCompleteWindow> tutorial;
 };
 
 // The overlay after a won level: the finished picture with its differences circled, the level's

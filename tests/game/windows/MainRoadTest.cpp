@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/TutorialGuide.h"
 #include "engine/core/SceneManager.h"
 #include "engine/harness/Harness.h"
 #include "engine/ui/Button.h"
@@ -23,6 +24,18 @@
 
 namespace {
 namespace fs = std::filesystem;
+
+// The player's fingers on the harness.
+class HarnessHands : public PlayerHands {
+ public:
+  explicit HarnessHands(Harness& harness) : harness_(harness) {}
+  void Tap(Vector2 at) override { harness_.Tap(at); }
+  void Pinch(Vector2 centre) override { harness_.Pinch(centre, 200, 700, 12); }
+  void Wait() override { harness_.Step(); }
+
+ private:
+  Harness& harness_;
+};
 
 // The game as the app starts it, from its loader scene, played through its first win and
 // started again on the same device.
@@ -77,9 +90,16 @@ TEST_F(MainRoadTest, FirstWinAwardsStarsContinuesToLevelTwoAndARestartResumesThe
   ASSERT_EQ(Stars(), 0);
   ASSERT_GT(Award(), 0);
 
+  // A new player is led through the first level's tutorial, then finds the rest alone.
+  ASSERT_TRUE(TutorialGuide::IsRunning());
+  HarnessHands hands(*harness);
+  ASSERT_TRUE(TutorialGuide::Follow(hands, 5000)) << "the tutorial did not end";
+  EXPECT_TRUE(UserDBManager::user->Current().isTutorialComplete);
   DifferencesLevel* level = controller->Level();
   const int pairs = level->totalDifferences;
-  for (const auto& trigger : level->components.upTriggers) harness->Tap(trigger->gameObject());
+  for (const auto& trigger : level->components.upTriggers) {
+    if (!trigger->Triggered()) harness->Tap(trigger->gameObject());
+  }
 
   CompleteLevelWindow& window = Complete();
   ASSERT_TRUE(harness->StepUntil([&] { return window.gameObject()->activeInHierarchy(); }, 400));
@@ -108,5 +128,6 @@ TEST_F(MainRoadTest, FirstWinAwardsStarsContinuesToLevelTwoAndARestartResumesThe
 
   StartTheGame();
   EXPECT_EQ(GameController::Instance()->LevelIndex(), 2) << "a restart resumes at level 2";
+  EXPECT_FALSE(TutorialGuide::IsRunning());
   EXPECT_EQ(Stars(), Award()) << "the stars are kept";
 }

@@ -1,0 +1,110 @@
+// The menu tutorial as a player meets it: its pointer at the main-menu button of the
+// level-complete window, driven by taps through the headless harness.
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/tutorial/TutorialCompleteWindow.h"
+#include "game/tutorial/TutorialHand.h"
+#include "game/windows/MenuWindow.h"
+#include "game/windows/WindowsScenario.h"
+
+namespace {
+class MenuTutorialTest : public WindowsScenario {
+ protected:
+  // A player one win from the second completed level, with the stars and menu tutorial given.
+  void StartBeforeTheSecondWin(int stars, bool menuTutorialDone) {
+    StartGame([stars, menuTutorialDone](UserRecord& user) {
+      user.currentLevel = SafeInt(2);
+      user.levelCompleteCount = SafeInt(1);
+      user.starsCount = SafeInt(stars);
+      user.isMenuTutorialComplete = menuTutorialDone;
+    });
+  }
+  // Wins the level and waits for the window's buttons.
+  void Win() {
+    FindAllPairs();
+    ASSERT_TRUE(harness->StepUntil([] { return CompleteWindow().AreButtonsShown(); }, 1200));
+  }
+  static TutorialCompleteWindow& Pointer() { return *CompleteWindow().components.tutorial; }
+  static Button& MenuButton() { return *CompleteWindow().components.mainMenuButton; }
+  static bool Shown(const Component* part) {
+    return part && part->gameObject()->activeInHierarchy();
+  }
+};
+
+TEST_F(MenuTutorialTest, TheSecondWinWithStarsDimsAroundTheMenuButtonAndPointsAtIt) {
+  StartBeforeTheSecondWin(1, false);
+  Win();
+  ASSERT_TRUE(Shown(&MenuButton()));
+  EXPECT_TRUE(User().isMenuTutorialStarted);
+  TutorialCompleteWindow& pointer = Pointer();
+  EXPECT_TRUE(Shown(pointer.mask.get()));
+  EXPECT_TRUE(Shown(pointer.fadeBackground.get()));
+  EXPECT_FALSE(Shown(pointer.hand.get())) << "the hand waits for the dimming";
+  EXPECT_LT(pointer.fadeBackground->color.a, pointer.targetColor.a);
+
+  harness->StepSeconds(0.5);
+  EXPECT_EQ(pointer.fadeBackground->color, pointer.targetColor);
+  ASSERT_TRUE(Shown(pointer.hand.get()));
+  EXPECT_EQ(Vector2(pointer.hand->transform()->localPosition), Vector2(220, -785));
+  EXPECT_TRUE(pointer.hand->IsPulsing());
+  harness->StepSeconds(0.45);
+  EXPECT_GT(pointer.hand->transform()->localScale.x, 1.3f) << "the whole hand grows to 1.4";
+  // The cut-out and the hand sit on the button.
+  const Rect button = static_cast<RectTransform*>(MenuButton().transform())->ScreenRect();
+  EXPECT_TRUE(button.Contains(Vector2(pointer.mask->transform()->position())));
+  EXPECT_TRUE(button.Contains(Vector2(pointer.hand->transform()->position())));
+
+  harness->Tap(MenuButton().gameObject());
+  harness->Step(2);
+  EXPECT_TRUE(IsCurrent(*WindowManager::GetMenuWindow())) << "the button's own way to the menu";
+  EXPECT_FALSE(pointer.mask->gameObject()->activeSelf());
+  EXPECT_FALSE(pointer.fadeBackground->gameObject()->activeSelf());
+  EXPECT_FALSE(pointer.hand->gameObject()->activeSelf());
+  EXPECT_FALSE(pointer.IsPointing());
+}
+
+TEST_F(MenuTutorialTest, TheMenuButtonIsPointedAtOnlyWhileTheTutorialIsOpenAndStarsAreThere) {
+  const struct {
+    const char* what;
+    int stars;
+    bool menuTutorialDone;
+    bool button, pointed;
+  } cases[] = {{"one star after the win", 0, false, false, false},
+               {"the menu tutorial done", 1, true, true, false},
+               {"two stars, the tutorial open", 1, false, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartBeforeTheSecondWin(c.stars, c.menuTutorialDone);
+    Win();
+    harness->StepSeconds(0.6);
+    EXPECT_EQ(Shown(&MenuButton()), c.button);
+    EXPECT_EQ(Shown(Pointer().fadeBackground.get()), c.pointed);
+    EXPECT_EQ(Pointer().IsPointing(), c.pointed);
+    EXPECT_EQ(User().isMenuTutorialStarted, c.pointed);
+  }
+}
+
+TEST_F(MenuTutorialTest, ContinuingInsteadLeavesNoDimmingForTheNextWindow) {
+  StartBeforeTheSecondWin(1, false);
+  Win();
+  harness->StepSeconds(0.6);
+  ASSERT_TRUE(Pointer().IsPointing());
+  Button& next = *CompleteWindow().components.continueButton;
+  ASSERT_TRUE(harness->StepUntil([&] { return next.interactable; }, 600));
+  harness->Tap(next.gameObject());
+  ASSERT_TRUE(harness->StepUntil([] { return Controller().IsInGame(); }, 600));
+  EXPECT_FALSE(Pointer().IsPointing());
+  EXPECT_FALSE(Pointer().mask->gameObject()->activeSelf());
+  EXPECT_FALSE(Pointer().hand->gameObject()->activeSelf());
+
+  // The next win shows the window without a dimming until the buttons come, then points again.
+  FindAllPairs();
+  ASSERT_TRUE(harness->StepUntil([] { return CompleteWindow().gameObject()->activeSelf(); }, 600));
+  EXPECT_FALSE(Pointer().fadeBackground->gameObject()->activeSelf());
+  ASSERT_TRUE(harness->StepUntil([] { return CompleteWindow().AreButtonsShown(); }, 1200));
+  harness->StepSeconds(0.6);
+  EXPECT_TRUE(Pointer().IsPointing());
+}
+}  // namespace
