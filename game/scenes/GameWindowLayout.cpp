@@ -37,8 +37,6 @@ namespace {
 constexpr int kStarCount = 6;
 constexpr Vector2 kHintButtonSize{220, 220};
 constexpr float kHintButtonOffsetX = 420;
-constexpr float kPauseButtonOffsetX = 440;
-constexpr float kBackButtonOffsetX = 280;
 
 Image* Picture(const ModalLayout& kit, const std::string& name, const std::string& sprite,
                Transform* parent, Vector2 position, Vector2 size) {
@@ -83,12 +81,11 @@ TopMenu* BuildTopMenu(const ModalLayout& kit, Transform* window) {
   auto* menu = bar->gameObject()->AddComponent<TopMenu>();
   menu->colorUpCurve = FadeIn(bar->gameObject());
   Ref<TopMenu> ref(menu);
-  // Beside the pause button: the lives row takes the bar's left end.
-  menu->backButton = RoundButton(kit, "Back Button", "icon_home", bar, {kBackButtonOffsetX, 0});
+  menu->backButton = RoundButton(kit, "Back Button", "icon_home", bar, {-440, 0});
   menu->backButton->onClick.AddListener([ref] {
     if (ref) ref->OnBackButtonClicked();
   });
-  menu->pauseButton = RoundButton(kit, "Pause Button", "icon_pause", bar, {kPauseButtonOffsetX, 0});
+  menu->pauseButton = RoundButton(kit, "Pause Button", "icon_pause", bar, {440, 0});
   menu->pauseButton->onClick.AddListener([ref] {
     if (ref) ref->OnPauseButtonClicked();
   });

@@ -378,8 +378,10 @@ void Tutorial::RestoreGameWindow() {
   }
   SetMenuButtonsInteractable(true);
   if (_topMenu) {
+    // As the window showed them before the script hid them; no fade, as the scene may be closing.
     SetActive(_topMenu->pauseButton.get(), true);
-    _topMenu->ControlTopMenuVision(true);
+    SetActive(_topMenu->backButton.get(),
+              UserDBManager::user && UserDBManager::user->Current().isMenuTutorialComplete);
   }
   if (_uiTimer) _uiTimer->ControlLifesVision(true);
 }

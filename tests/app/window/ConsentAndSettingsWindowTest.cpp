@@ -118,9 +118,10 @@ TEST_F(ConsentAndSettingsWindowTest, ThePauseButtonOpensTheSettingsWindowOverThe
   Click(ConsentAnswers::PlatformDialog()->acceptAllButton.get());
 
   ASSERT_TRUE(StepUntil([] { return LevelInPlay() != nullptr; }, kStartFrames));
-  // Both tutorials done, so the way to the menu shows too.
+  // A new player is led through the first level's tutorial; with the menu tutorial done too, the
+  // way to the menu shows.
+  ASSERT_TRUE(FollowTheTutorial());
   UserRecord& user = UserDBManager::user->Current();
-  user.isTutorialComplete = true;
   user.isMenuTutorialComplete = true;
   user.Save();
   engine.Step(kSettleFrames);

@@ -1,10 +1,13 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/TutorialGuide.h"
 #include "engine/ui/RectTransform.h"
 #include "game/gameplay/DifferencesLevel.h"
 #include "game/gameplay/GameController.h"
@@ -12,6 +15,46 @@
 #include "support/SdlEngine.h"
 #include "support/TestPaths.h"
 #include "support/XvfbDisplay.h"
+
+// The player's mouse and fingers on the window. Before the n-th move it saves the screen under the
+// n-th name it was given, when that is not empty.
+class WindowHands : public PlayerHands {
+ public:
+  using Shoot = std::function<void(const std::string&)>;
+  WindowHands(SdlEngine& engine, std::vector<std::string> shots, Shoot shoot)
+      : engine_(engine), shots_(std::move(shots)), shoot_(std::move(shoot)) {}
+
+  void Tap(Vector2 at) override {
+    Before();
+    engine_.Click(at);
+  }
+  // As a touch screen delivers it: two fingers down, spreading, up.
+  void Pinch(Vector2 centre) override {
+    Before();
+    constexpr int kSteps = 12;
+    for (int i = 0; i <= kSteps + 1; ++i) {
+      const auto phase = i == 0        ? InputEvent::Kind::TouchDown
+                         : i <= kSteps ? InputEvent::Kind::TouchMove
+                                       : InputEvent::Kind::TouchUp;
+      const float spread = 100 + 250 * static_cast<float>(std::min(i, kSteps)) / kSteps;
+      engine_.backend().InjectFinger(0, centre - Vector2{spread, 0}, phase);
+      engine_.backend().InjectFinger(1, centre + Vector2{spread, 0}, phase);
+      engine_.Step();
+    }
+  }
+  void Wait() override { engine_.Step(); }
+
+ private:
+  void Before() {
+    if (moves_ < shots_.size() && !shots_[moves_].empty()) shoot_(shots_[moves_]);
+    ++moves_;
+  }
+
+  SdlEngine& engine_;
+  std::vector<std::string> shots_;
+  Shoot shoot_;
+  size_t moves_ = 0;
+};
 
 // The game in the desktop window on a display (a virtual one when there is none), stepped a frame
 // of 1/60 s at a time; screenshots go to test-artifacts/app_window.
@@ -47,6 +90,14 @@ class GameInWindow : public ::testing::Test {
       }
     }
     return done();
+  }
+
+  // Follows the first level's tutorial as a new player does, saving the screen before the moves
+  // that shots names; false when it did not end.
+  bool FollowTheTutorial(const std::vector<std::string>& shots = {}) {
+    WindowHands hands(engine, shots, [this](const std::string& name) { Shoot(name); });
+    // Far more than the tutorial takes: a click is two frames, a wait one.
+    return TutorialGuide::Follow(hands, 60 * 120);
   }
 
   void Click(const Component* target) {

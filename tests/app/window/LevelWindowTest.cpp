@@ -4,14 +4,12 @@
 // are kept in test-artifacts/app_window.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <iostream>
-#include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/GameStart.h"
-#include "app/TutorialGuide.h"
 #include "app/window/GameInWindow.h"
 #include "engine/core/Configuration.h"
 #include "engine/core/SceneManager.h"
@@ -25,54 +23,16 @@
 namespace {
 // Generous bounds in frames of 1/60 s for the win's animations up to its buttons.
 constexpr int kWinFrames = 60 * 30;
-// Far more than the tutorial takes: a click is two frames, a wait one.
-constexpr int kTutorialMoves = 60 * 120;
-
-// The player's mouse and fingers on the window. Before some moves it saves what the player sees.
-class WindowHands : public PlayerHands {
- public:
-  using Shoot = std::function<void(const std::string&)>;
-  WindowHands(SdlEngine& engine, Shoot shoot) : engine_(engine), shoot_(std::move(shoot)) {}
-
-  void Tap(Vector2 at) override {
-    Before();
-    engine_.Click(at);
-  }
-  void Pinch(Vector2 centre) override {
-    Before();
-    constexpr int kSteps = 12;
-    for (int i = 0; i <= kSteps + 1; ++i) {
-      const auto phase = i == 0        ? InputEvent::Kind::TouchDown
-                         : i <= kSteps ? InputEvent::Kind::TouchMove
-                                       : InputEvent::Kind::TouchUp;
-      const float spread = 100 + 250 * static_cast<float>(std::min(i, kSteps)) / kSteps;
-      engine_.backend().InjectFinger(0, centre - Vector2{spread, 0}, phase);
-      engine_.backend().InjectFinger(1, centre + Vector2{spread, 0}, phase);
-      engine_.Step();
-    }
-  }
-  void Wait() override { engine_.Step(); }
-
- private:
-  // The tutorial's moves in order: three taps, the pinch, the zoomed pair, the hint button, the
-  // circled pair and the continue button; a name saves the screen before that move.
-  void Before() {
-    static const char* const kShots[] = {"tutorial-first-pair.png",
-                                         nullptr,
-                                         nullptr,
-                                         "tutorial-pinch.png",
-                                         "tutorial-zoomed-pair.png",
-                                         "tutorial-hint-button.png",
-                                         nullptr,
-                                         "tutorial-continue.png"};
-    if (moves_ < std::size(kShots) && kShots[moves_]) shoot_(kShots[moves_]);
-    ++moves_;
-  }
-
-  SdlEngine& engine_;
-  Shoot shoot_;
-  size_t moves_ = 0;
-};
+// The tutorial's moves in order: three taps, the pinch, the zoomed pair, the hint button, the
+// circled pair and the continue button; a name saves the screen before that move.
+const std::vector<std::string> kTutorialShots = {"tutorial-first-pair.png",
+                                                 "",
+                                                 "",
+                                                 "tutorial-pinch.png",
+                                                 "tutorial-zoomed-pair.png",
+                                                 "tutorial-hint-button.png",
+                                                 "",
+                                                 "tutorial-continue.png"};
 
 class LevelWindowTest : public GameInWindow {
  protected:
@@ -102,8 +62,7 @@ TEST_F(LevelWindowTest, TheFirstLevelIsWonByMouseClicksInTheWindow) {
 
   // A new player: the tutorial leads, and the window shows its hands and circles on the way.
   ASSERT_TRUE(TutorialGuide::IsRunning());
-  WindowHands hands(engine, [this](const std::string& name) { Shoot(name); });
-  ASSERT_TRUE(TutorialGuide::Follow(hands, kTutorialMoves)) << "the tutorial did not end";
+  ASSERT_TRUE(FollowTheTutorial(kTutorialShots)) << "the tutorial did not end";
   engine.Step(kSettleFrames);
   Shoot("mid.png");
 
