@@ -1,6 +1,5 @@
 #include "app/Autoplay.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "app/GameStart.h"
@@ -86,16 +85,11 @@ class ScriptedHands : public PlayerHands {
     Engine::Step();
   }
   void Pinch(Vector2 centre) override {
-    constexpr int kSteps = 12;
-    for (int i = 0; i <= kSteps + 1; ++i) {
-      const auto kind = i == 0        ? InputEvent::Kind::TouchDown
-                        : i <= kSteps ? InputEvent::Kind::TouchMove
-                                      : InputEvent::Kind::TouchUp;
-      const float spread = 100 + 250 * static_cast<float>(std::min(i, kSteps)) / kSteps;
-      Touch(kind, 0, centre - Vector2{spread, 0});
-      Touch(kind, 1, centre + Vector2{spread, 0});
+    PinchFrames(centre, [this](InputEvent::Kind phase, Vector2 first, Vector2 second) {
+      Touch(phase, 0, first);
+      Touch(phase, 1, second);
       Engine::Step();
-    }
+    });
   }
   void Wait() override { Engine::Step(); }
 

@@ -1,6 +1,6 @@
 #include "app/TutorialGuide.h"
 
-#include <optional>
+#include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -52,6 +52,19 @@ std::pair<Move, Vector2> NextMove() {
   return {Move::Wait, {}};
 }
 }  // namespace
+
+void PlayerHands::PinchFrames(Vector2 centre, const PlaceFingers& place) {
+  constexpr int kMoves = 12;
+  constexpr float kStartSpread = 100, kSpreadGain = 250;
+  for (int i = 0; i <= kMoves + 1; ++i) {
+    const auto phase = i == 0        ? InputEvent::Kind::TouchDown
+                       : i <= kMoves ? InputEvent::Kind::TouchMove
+                                     : InputEvent::Kind::TouchUp;
+    const float spread =
+        kStartSpread + kSpreadGain * static_cast<float>(std::min(i, kMoves)) / kMoves;
+    place(phase, centre - Vector2{spread, 0}, centre + Vector2{spread, 0});
+  }
+}
 
 bool TutorialGuide::IsRunning() {
   GameController* controller = GameController::Instance();

@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/Vector.h"
+#include "engine/input/InputEvent.h"
 
 // How a bot or a test puts its moves into the game: taps and pinches through the input of its
 // backend, and waiting a frame.
@@ -10,6 +13,11 @@ class PlayerHands {
   // Two fingers spread apart about the point, far enough to zoom in.
   virtual void Pinch(Vector2 centre) = 0;
   virtual void Wait() = 0;
+
+  // The frames of a pinch that zooms in about the centre: fingers 0 and 1 go down either side of
+  // it, spread apart and lift. place puts both fingers where they are in that frame.
+  using PlaceFingers = std::function<void(InputEvent::Kind phase, Vector2 first, Vector2 second)>;
+  static void PinchFrames(Vector2 centre, const PlaceFingers& place);
 };
 
 // A player who follows the first level's tutorial: taps where a hand points, pinches where the

@@ -130,30 +130,25 @@ Routine Tutorial::Script() {
   }
   co_await WaitSeconds{delay / 3};
 
-  co_await FocusOn(firstTrigger->CenterPosition(), firstTrigger->Pair()->CenterPosition());
-  PointAt(firstTrigger.get(), _references.firstHandsPair.get());
-  co_await WaitFor(firstTrigger);
-  CloseStep(_references.firstHandsPair.get());
-  Report("tutorial_step_2", 2);
-  MarkAtLeast(2);
-  HideFocus();
-  KeepOnly(secondTrigger.get());
-  co_await WaitSeconds{delay};
+  // The first two differences are reported every time they are found.
+  const struct {
+    Ref<DifferenceTrigger> shown;
+    Ref<TutorialHandsPair> hands;
+    const char* stepName;
+    int stepIndex;
+    Ref<DifferenceTrigger> next;
+  } taps[] = {{firstTrigger, _references.firstHandsPair, "tutorial_step_2", 2, secondTrigger},
+              {secondTrigger, _references.secondsHandPair, "tutorial_step_3", 3, thirdTrigger}};
+  for (const auto& tap : taps) {
+    co_await ShowDifference(tap.shown, tap.hands);
+    Report(tap.stepName, tap.stepIndex);
+    MarkAtLeast(tap.stepIndex);
+    HideFocus();
+    KeepOnly(tap.next.get());
+    co_await WaitSeconds{delay};
+  }
 
-  co_await FocusOn(secondTrigger->CenterPosition(), secondTrigger->Pair()->CenterPosition());
-  PointAt(secondTrigger.get(), _references.secondsHandPair.get());
-  co_await WaitFor(secondTrigger);
-  CloseStep(_references.secondsHandPair.get());
-  Report("tutorial_step_3", 3);
-  MarkAtLeast(3);
-  HideFocus();
-  KeepOnly(thirdTrigger.get());
-  co_await WaitSeconds{delay};
-
-  co_await FocusOn(thirdTrigger->CenterPosition(), thirdTrigger->Pair()->CenterPosition());
-  PointAt(thirdTrigger.get(), _references.secondsHandPair.get());
-  co_await WaitFor(thirdTrigger);
-  CloseStep(_references.secondsHandPair.get());
+  co_await ShowDifference(thirdTrigger, _references.secondsHandPair);
   ReportOnce("tutorial_zoom_begin", 4);
   HideFocus();
   if (zoom) zoom->SetEnabled(true);
@@ -231,6 +226,16 @@ Routine Tutorial::Script() {
     hand->SetPosition(face->ScreenRect().center());
     hand->StartScaling(handScalingValue, handScalingTime, true);
   }
+}
+
+// The circles narrow onto both sides, the hands point at them, and once the player has found the
+// difference the hands go and every difference takes taps again.
+Routine Tutorial::ShowDifference(Ref<DifferenceTrigger> difference, Ref<TutorialHandsPair> hands) {
+  co_await FocusOn(difference->CenterPosition(), difference->Pair()->CenterPosition());
+  PointAt(difference.get(), hands.get());
+  co_await WaitFor(difference);
+  if (hands) hands->StopScaling();
+  ActivateAllTriggers();
 }
 
 Routine Tutorial::FocusOn(Vector3 first, Vector3 second) {
@@ -408,11 +413,6 @@ void Tutorial::PointAt(DifferenceTrigger* difference, TutorialHandsPair* hands) 
   if (!hands) return;
   hands->SetPosition(difference->CenterPosition(), difference->Pair()->CenterPosition());
   hands->StartScaling(handScalingValue, handScalingTime);
-}
-
-void Tutorial::CloseStep(TutorialHandsPair* hands) {
-  if (hands) hands->StopScaling();
-  ActivateAllTriggers();
 }
 
 void Tutorial::HideFocus() {

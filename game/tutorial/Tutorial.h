@@ -63,6 +63,7 @@ class Tutorial : public Component {
 
  private:
   Routine Script();
+  Routine ShowDifference(Ref<DifferenceTrigger> difference, Ref<TutorialHandsPair> hands);
   Routine FocusOn(Vector3 first, Vector3 second);
   Routine WaitFor(Ref<DifferenceTrigger> difference);
   Routine WaitForHintedPair();
@@ -72,8 +73,6 @@ class Tutorial : public Component {
   void ActivateAllTriggers();
   void KeepOnly(DifferenceTrigger* difference);
   void PointAt(DifferenceTrigger* difference, TutorialHandsPair* hands);
-  // Once a shown difference is found: its hands go and every difference takes taps again.
-  void CloseStep(TutorialHandsPair* hands);
   // The circle masks and the dimming layer off.
   void HideFocus();
   void SetDimming(bool value);

@@ -1,7 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,16 +30,11 @@ class WindowHands : public PlayerHands {
   // As a touch screen delivers it: two fingers down, spreading, up.
   void Pinch(Vector2 centre) override {
     Before();
-    constexpr int kSteps = 12;
-    for (int i = 0; i <= kSteps + 1; ++i) {
-      const auto phase = i == 0        ? InputEvent::Kind::TouchDown
-                         : i <= kSteps ? InputEvent::Kind::TouchMove
-                                       : InputEvent::Kind::TouchUp;
-      const float spread = 100 + 250 * static_cast<float>(std::min(i, kSteps)) / kSteps;
-      engine_.backend().InjectFinger(0, centre - Vector2{spread, 0}, phase);
-      engine_.backend().InjectFinger(1, centre + Vector2{spread, 0}, phase);
+    PinchFrames(centre, [this](InputEvent::Kind phase, Vector2 first, Vector2 second) {
+      engine_.backend().InjectFinger(0, first, phase);
+      engine_.backend().InjectFinger(1, second, phase);
       engine_.Step();
-    }
+    });
   }
   void Wait() override { engine_.Step(); }
 
