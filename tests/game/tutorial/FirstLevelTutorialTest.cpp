@@ -266,7 +266,19 @@ TEST_F(FirstLevelTutorialTest, ANewPlayerIsLedThroughEveryStepAndThenPlaysOnAlon
     harness->StepSeconds(1.1);
     Tap(Up(pair));
   }
-  EXPECT_EQ(Controller().State(), GameStates::AfterGame);
+  ASSERT_EQ(Controller().State(), GameStates::AfterGame);
+
+  // The next level shows its number from the start, and no tutorial.
+  Button& next = *CompleteWindow().components.continueButton;
+  ASSERT_TRUE(harness->StepUntil([&] { return CompleteWindow().AreButtonsShown(); }, 1200));
+  ASSERT_TRUE(harness->StepUntil([&] { return next.interactable; }, 600));
+  harness->Tap(next.gameObject());
+  ASSERT_TRUE(harness->StepUntil([] { return Controller().IsInGame(); }, 600));
+  ASSERT_EQ(Controller().LevelIndex(), 2);
+  ASSERT_TRUE(harness->StepUntil(
+      [] { return Window().levelUI->levelNumber->label->color.a == 1; }, kFrames));
+  EXPECT_EQ(Window().levelUI->levelNumber->label->text(), "Level 2");
+  EXPECT_EQ(ReportedSteps(), kFreshRun);
 }
 
 TEST_F(FirstLevelTutorialTest, WithTheTutorialDoneTheFirstLevelPlaysLikeAnyOther) {
