@@ -26,6 +26,7 @@
 #include "game/persistence/UserDBManager.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/LevelTemplate.h"
+#include "game/scenes/ServiceObjects.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsService.h"
 #include "game/windows/CompleteLevelWindow.h"
@@ -83,12 +84,14 @@ class GameplayScenario : public ::testing::Test {
       setUp(user);
       user.Save();
     }
+    // As start-up leaves them: the services kept from the loader scene, the analytics providers
+    // started once consent is settled, before the game scene's first level reports to them.
+    ServiceObjects::AddMissing(GameObject::Create("Services"));
+    Analytics().canBeInited = true;
+    harness->StepUntil([] { return Analytics().ProvidersStarted(); }, 10);
     LevelTemplate::Register();
     GameScene::Build();
-    // As start-up does once consent is settled: the analytics providers start.
-    Analytics().canBeInited = true;
     harness->StepUntil([] { return GameController::Instance()->Level() != nullptr; }, 10);
-    harness->StepUntil([] { return Analytics().ProvidersStarted(); }, 10);
   }
 
   // Starts at a position of the level order.

@@ -33,6 +33,7 @@
 #include "game/tutorial/TutorialZoomingHandsPair.h"
 #include "game/windows/MenuWindow.h"
 #include "game/windows/WindowsScenario.h"
+#include "sdk/ads/AdMediationSdk.h"
 
 namespace {
 // The pairs the first level's script shows, in order, and the one its hint circles.
@@ -238,7 +239,7 @@ TEST_F(FirstLevelTutorialTest, ANewPlayerIsLedThroughEveryStepAndThenPlaysOnAlon
   }
   EXPECT_FALSE(User().isTutorialComplete);
 
-  const int bannersBefore = AdsManager::Instance()->BannerRequests();
+  EXPECT_FALSE(AdMediationSdk::IsBannerShowing(AdsManager::BannerAdUnitId));
   PressContinue();
   EXPECT_EQ(ReportedSteps(), kFreshRun);
   EXPECT_EQ(Marker(), 6);
@@ -248,7 +249,7 @@ TEST_F(FirstLevelTutorialTest, ANewPlayerIsLedThroughEveryStepAndThenPlaysOnAlon
   EXPECT_FALSE(Dimmed());
   EXPECT_FALSE(finale.mask->activeSelf());
   EXPECT_FALSE(finale.button->activeSelf());
-  EXPECT_EQ(AdsManager::Instance()->BannerRequests(), bannersBefore + 1);
+  EXPECT_TRUE(AdMediationSdk::IsBannerShowing(AdsManager::BannerAdUnitId));
   EXPECT_TRUE(Shown(Window().levelUI->uiTimer.get()));
   EXPECT_TRUE(Shown(Top().pauseButton.get()));
   EXPECT_FALSE(Shown(Top().backButton.get())) << "the back button waits for the menu tutorial";
@@ -275,8 +276,8 @@ TEST_F(FirstLevelTutorialTest, ANewPlayerIsLedThroughEveryStepAndThenPlaysOnAlon
   harness->Tap(next.gameObject());
   ASSERT_TRUE(harness->StepUntil([] { return Controller().IsInGame(); }, 600));
   ASSERT_EQ(Controller().LevelIndex(), 2);
-  ASSERT_TRUE(harness->StepUntil(
-      [] { return Window().levelUI->levelNumber->label->color.a == 1; }, kFrames));
+  ASSERT_TRUE(harness->StepUntil([] { return Window().levelUI->levelNumber->label->color.a == 1; },
+                                 kFrames));
   EXPECT_EQ(Window().levelUI->levelNumber->label->text(), "Level 2");
   EXPECT_EQ(ReportedSteps(), kFreshRun);
 }
