@@ -56,6 +56,17 @@ bool LevelOrModalUp() {
 
 bool LevelModalOrMenuUp() { return LevelOrModalUp() || MenuUp(); }
 
+// The menu's play button takes a tap: no popup, build or tutorial holds it.
+bool MenuPlayable() {
+  const MenuWindow* menu = MenuUp();
+  if (!menu) return false;
+  const MenuComponents& c = menu->menuComponents;
+  const auto shown = [](const GameObject* object) { return object && object->activeInHierarchy(); };
+  return c.inGameButton && c.inGameButton->interactable && shown(c.inGameButton->gameObject()) &&
+         !(c.raycastBlockingImage && shown(c.raycastBlockingImage->gameObject())) &&
+         !shown(c.metaBackground.get());
+}
+
 bool AnalyticsReady() { return YandexMetricaProvider::Activated; }
 
 bool LevelInPlay() {
@@ -165,8 +176,14 @@ int Autoplay::Play(int levels) {
   // (they wait a second after consent), so the first level's reports are not lost.
   StepUntil(&AnalyticsReady, 10);
   for (int played = 1; played <= levels; ++played) {
-    // Once the menu tutorial has begun, a start opens the menu: press its play button.
-    if (StepUntil(&LevelModalOrMenuUp, 10)) {
+    // Once the menu tutorial has begun, a start opens the menu: follow the tutorial while it
+    // leads, then press the play button.
+    if (StepUntil(&LevelModalOrMenuUp, 10) && MenuUp()) {
+      ScriptedHands hands(backend_);
+      if (!TutorialGuide::Follow(hands, kTutorialMoves) || !StepUntil(&MenuPlayable, 10)) {
+        std::fprintf(stderr, "autoplay: the menu did not let the player play\n");
+        return 1;
+      }
       if (MenuWindow* menu = MenuUp(); menu && menu->menuComponents.inGameButton) {
         const Vector2 play =
             static_cast<RectTransform*>(menu->menuComponents.inGameButton->transform())

@@ -14,9 +14,11 @@
 #include "game/tutorial/TutorialContinue.h"
 #include "game/tutorial/TutorialHand.h"
 #include "game/tutorial/TutorialHandsPair.h"
+#include "game/tutorial/TutorialMenuWindow.h"
 #include "game/tutorial/TutorialUI.h"
 #include "game/tutorial/TutorialZoomingHands.h"
 #include "game/tutorial/TutorialZoomingHandsPair.h"
+#include "game/windows/MenuWindow.h"
 #include "game/windows/WindowManager.h"
 
 namespace {
@@ -26,7 +28,17 @@ bool Shown(const Component* part) { return part && part->gameObject()->activeInH
 
 Vector2 At(const Component* part) { return Vector2(part->transform()->position()); }
 
+const TutorialMenuWindow* MenuTutorial() {
+  const MenuWindow* menu = WindowManager::GetMenuWindow();
+  if (!menu || WindowManager::CurrentWindow() != menu) return nullptr;
+  return menu->menuComponents.Tutorial.get();
+}
+
 std::pair<Move, Vector2> NextMove() {
+  if (const TutorialMenuWindow* menuTutorial = MenuTutorial()) {
+    if (Shown(menuTutorial->hand.get())) return {Move::Tap, At(menuTutorial->hand.get())};
+    return {Move::Wait, {}};
+  }
   GameWindow* window = WindowManager::GetGameWindow();
   if (!window || !window->tutorialUI) return {Move::Wait, {}};
   const TutorialReferences& pieces = window->tutorialUI->References();
@@ -67,6 +79,7 @@ void PlayerHands::PinchFrames(Vector2 centre, const PlaceFingers& place) {
 }
 
 bool TutorialGuide::IsRunning() {
+  if (const TutorialMenuWindow* menuTutorial = MenuTutorial()) return menuTutorial->IsRunning();
   GameController* controller = GameController::Instance();
   DifferencesLevel* level = controller ? controller->Level() : nullptr;
   const Tutorial* tutorial = level ? level->GetComponent<Tutorial>() : nullptr;

@@ -20,11 +20,11 @@ class PlayerHands {
   static void PinchFrames(Vector2 centre, const PlaceFingers& place);
 };
 
-// A player who follows the first level's tutorial: taps where a hand points, pinches where the
-// pinch hands show, taps the circled difference and the continue button once it has popped up.
-// It reads only what the screen shows, and moves only through the hands it is given.
+// A player who follows the tutorials: taps where a hand points, pinches where the pinch hands
+// show, taps the circled difference and the continue button once it has popped up. It reads only
+// what the screen shows, and moves only through the hands it is given.
 namespace TutorialGuide {
-// The level in play is running its tutorial.
+// The level in play is running its tutorial, or the open menu its part of the menu tutorial.
 bool IsRunning();
 // Follows the tutorial to its end; false when it had not ended after maxMoves moves.
 bool Follow(PlayerHands& hands, int maxMoves);

@@ -17,10 +17,11 @@
 class AreaCompletePopup;
 class OpenNewAreaPopup;
 class StarCounter;
+class TutorialMenuWindow;
 class VFXPool;
 
 // The menu's interface as its layout wires it, handed by the menu window to the meta controller.
-// The menu tutorial's part and the play buttons' load logic join it with their own components.
+// The play buttons' load logic joins it with its own component.
 struct MenuComponents {
   // The area's background sprite.
   Ref<Image> background;
@@ -82,4 +83,6 @@ struct MenuComponents {
   std::vector<Ref<Image>> offlineStateAnimateImages;
   // The sparkles over built layers.
   Ref<VFXPool> layerStarsVfxPool;
+  // The menu tutorial's part in the menu.
+  Ref<TutorialMenuWindow> Tutorial;
 };

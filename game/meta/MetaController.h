@@ -143,7 +143,7 @@ class MetaController : public Component {
   // The view's share of the logic's steps (MetaControllerView.cpp).
   bool IsChestHintShown() const;
   void ShowPopupView();
-  // The menu tutorial comes with its own component; until then nothing leads the player.
+  // The menu tutorial's first step, on the routine host, once the level-complete window began it.
   void StartMenuTutorial();
   void ConfigureAreaList();
   void FlyStarToCard(GoalUIItem& card);

@@ -9,6 +9,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
+#include "game/foundation/ActiveObject.h"
 #include "game/foundation/AudioSettings.h"
 #include "game/localisation/LocaleService.h"
 #include "game/meta/AreaCompletePopup.h"
@@ -17,6 +18,7 @@
 #include "game/meta/OpenNewAreaPopup.h"
 #include "game/meta/StarCounter.h"
 #include "game/persistence/UserDBManager.h"
+#include "game/tutorial/TutorialMenuWindow.h"
 
 namespace {
 constexpr float kPopTweenSeconds = 0.2f;
@@ -509,7 +511,14 @@ void MetaController::PlayNewAreaExplosion() {
 
 // ---- Steps of the logic that show something ----
 
-void MetaController::StartMenuTutorial() {}
+void MetaController::StartMenuTutorial() {
+  // Begun by the level-complete window, with the stars for the first card. A new player who left
+  // the first level for the menu could buy nothing, and the held play button would keep them.
+  if (!User().isMenuTutorialStarted) return;
+  ActiveObject* host = ActiveObject::Instance();
+  if (!_components.Tutorial || !host) return;
+  host->StartCoroutine(_components.Tutorial->TutorStep1(_components, this));
+}
 
 void MetaController::FlyStarToCard(GoalUIItem& card) {
   StarCounter* counter = _components.starCounter.get();

@@ -20,8 +20,10 @@
 #include "game/scenes/MetaKit.h"
 #include "game/scenes/NewAreaPopupLayout.h"
 #include "game/scenes/StarCounterLayout.h"
+#include "game/scenes/TutorialMenuWindowLayout.h"
 #include "game/scenes/UiRects.h"
 #include "game/scenes/UpgradesPopupLayout.h"
+#include "game/tutorial/TutorialMenuWindow.h"
 #include "game/windows/MenuWindow.h"
 
 namespace {
@@ -198,5 +200,6 @@ MenuWindow* MenuWindowLayout::Build(Transform* canvas) {
   blocker->color = Color::clear();
   blocker->gameObject()->SetActive(false);
   c.raycastBlockingImage = blocker;
+  c.Tutorial = TutorialMenuWindowLayout::Build(window, c, meta);
   return menu;
 }

@@ -28,6 +28,7 @@
 #include "game/tutorial/TutorialContinue.h"
 #include "game/tutorial/TutorialHand.h"
 #include "game/tutorial/TutorialHandsPair.h"
+#include "game/tutorial/TutorialMenuWindow.h"
 #include "game/tutorial/TutorialUI.h"
 #include "game/tutorial/TutorialZoomingHands.h"
 #include "game/tutorial/TutorialZoomingHandsPair.h"
@@ -353,10 +354,13 @@ TEST_F(FirstLevelTutorialTest, LeavingTheLevelMidwayGivesTheWindowBackWithNothin
   EXPECT_TRUE(Top().pauseButton->interactable);
   EXPECT_FALSE(User().isTutorialComplete);
 
-  // Back into the level from the menu: the script starts from its first step, once.
+  // The menu, whose tutorial waits for the level-complete window to begin it, plays on; back in
+  // the level the script starts from its first step, once.
   MenuWindow* menu = WindowManager::GetMenuWindow();
   ASSERT_TRUE(IsCurrent(*menu));
-  harness->Tap(menu->GetComponentInChildren<Button>()->gameObject());
+  harness->Step(30);
+  EXPECT_FALSE(menu->menuComponents.Tutorial->IsRunning());
+  harness->Tap(menu->menuComponents.inGameButton->gameObject());
   harness->Step(2);
   ASSERT_NE(Controller().Level(), nullptr);
   EXPECT_EQ(ReportedSteps().size(), 6u);

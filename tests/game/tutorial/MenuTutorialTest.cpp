@@ -1,11 +1,13 @@
 // The menu tutorial as a player meets it: its pointer at the main-menu button of the
-// level-complete window, driven by taps through the headless harness.
+// level-complete window, and its steps in the menu, driven by taps through the headless harness.
 #include <string>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/tutorial/TutorialCompleteWindow.h"
 #include "game/tutorial/TutorialHand.h"
+#include "game/tutorial/TutorialMenuWindow.h"
+#include "game/windows/MenuScenario.h"
 #include "game/windows/MenuWindow.h"
 #include "game/windows/WindowsScenario.h"
 
@@ -106,5 +108,86 @@ TEST_F(MenuTutorialTest, ContinuingInsteadLeavesNoDimmingForTheNextWindow) {
   ASSERT_TRUE(harness->StepUntil([] { return CompleteWindow().AreButtonsShown(); }, 1200));
   harness->StepSeconds(0.6);
   EXPECT_TRUE(Pointer().IsPointing());
+}
+}  // namespace
+
+namespace {
+class MenuPartTest : public MenuScenario {
+ protected:
+  static TutorialMenuWindow& Part() { return *C().Tutorial; }
+  static bool Interactable(const Ref<Button>& button) { return button && button->interactable; }
+  bool WaitForTheHand() {
+    return harness->StepUntil([] { return Shown(Part().hand); }, 600);
+  }
+  static bool HandOn(const Component* target) {
+    const Rect box = static_cast<const RectTransform*>(target->transform())->ScreenRect();
+    return box.Contains(Vector2(Part().hand->transform()->position()));
+  }
+};
+
+TEST_F(MenuPartTest, TheMenuLeadsToTheUpgradesAndTheFirstCardThenNeverAgain) {
+  const Profile profile = Profile().Stars(2).TutorialNotDone();
+  StartAtTheMenu(profile);
+  // Step 1: the play button held, the settings faded, a mask narrowing onto the upgrades button.
+  EXPECT_TRUE(Part().IsRunning());
+  EXPECT_FALSE(Interactable(C().inGameButton));
+  EXPECT_FALSE(Interactable(C().settingsButton));
+  Press(C().inGameButton);
+  harness->Step(2);
+  EXPECT_TRUE(IsCurrent(Menu())) << "the held play button does nothing";
+  ASSERT_TRUE(Shown(Part().maskStep1));
+  EXPECT_GT(Part().maskStep1->transform()->localScale.y, 1.5f) << "still stretched";
+  ASSERT_TRUE(WaitForTheHand());
+  EXPECT_EQ(Part().maskStep1->transform()->localScale, Vector3::one());
+  EXPECT_FALSE(Shown(C().settingsButtonHolder)) << "the settings button has faded out";
+  EXPECT_TRUE(HandOn(C().openMetaButton.get()));
+  EXPECT_TRUE(Part().hand->IsPulsing());
+
+  // Step 2: the popup with its one card and no way out, the hand on the card's buy button.
+  Press(C().openMetaButton);
+  EXPECT_FALSE(Shown(Part().maskStep1));
+  EXPECT_FALSE(Shown(Part().hand));
+  ASSERT_TRUE(Shown(C().metaBackground));
+  ASSERT_TRUE(WaitForTheHand());
+  ASSERT_EQ(Cards().size(), 1u);
+  EXPECT_EQ(Part().UpgradeButton(), Cards()[0]->upgradeButtonInPopup.get());
+  EXPECT_FALSE(Shown(C().closeMetaPopupButton));
+  EXPECT_TRUE(HandOn(Cards()[0]->upgradeButtonInPopup.get()));
+  EXPECT_FALSE(Interactable(C().inGameButton));
+
+  // The buy completes the tutorial: the card is bought as any other, and the menu is given back.
+  Press(Cards()[0]->upgradeButtonInPopup);
+  EXPECT_TRUE(User().isMenuTutorialComplete);
+  EXPECT_FALSE(Part().IsRunning());
+  EXPECT_FALSE(Shown(Part().hand));
+  EXPECT_EQ(User().starsCount.GetValue(), 1) << "the first card costs one star";
+  EXPECT_TRUE(Interactable(C().inGameButton));
+  EXPECT_TRUE(Interactable(C().settingsButton));
+  harness->StepSeconds(kPurchaseSeconds);
+  EXPECT_TRUE(Shown(C().settingsButtonHolder));
+  EXPECT_TRUE(UserDBManager::userMetaData->GetMetaData(0).IsDone);
+
+  StartAtTheMenu(profile, true);
+  harness->StepSeconds(1);
+  EXPECT_FALSE(Part().IsRunning());
+  EXPECT_FALSE(Shown(Part().maskStep1));
+  EXPECT_FALSE(Shown(Part().hand));
+  EXPECT_TRUE(Interactable(C().inGameButton));
+}
+
+TEST_F(MenuPartTest, ANewStartBeforeTheBuyLeadsThePlayerAgainFromTheFirstStep) {
+  const Profile profile = Profile().Stars(2).TutorialNotDone();
+  StartAtTheMenu(profile);
+  ASSERT_TRUE(WaitForTheHand());
+  Press(C().openMetaButton);
+  ASSERT_TRUE(WaitForTheHand());
+
+  StartAtTheMenu(profile, true);
+  EXPECT_FALSE(User().isMenuTutorialComplete);
+  EXPECT_TRUE(Part().IsRunning());
+  EXPECT_TRUE(Shown(Part().maskStep1));
+  EXPECT_FALSE(Interactable(C().inGameButton));
+  ASSERT_TRUE(WaitForTheHand());
+  EXPECT_TRUE(HandOn(C().openMetaButton.get()));
 }
 }  // namespace
