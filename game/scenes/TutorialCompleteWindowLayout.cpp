@@ -1,13 +1,10 @@
 #include "game/scenes/TutorialCompleteWindowLayout.h"
 
-#include <memory>
-
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
-#include "engine/ui/Material.h"
 #include "engine/ui/RectTransform.h"
-#include "game/scenes/ModalLayout.h"
+#include "game/scenes/CutoutLayout.h"
 #include "game/scenes/TutorialHandLayout.h"
 #include "game/scenes/TutorialSprites.h"
 #include "game/scenes/UiRects.h"
@@ -17,8 +14,6 @@
 
 namespace {
 constexpr Vector2 kHoleSize{250, 250};
-// Larger than any screen, wherever the cut-out is.
-constexpr Vector2 kCoverSize{5000, 5000};
 // Where the fingertip touches the button: a little below and right of its middle, so the hand
 // does not hide the icon.
 constexpr Vector2 kTouch{30, -45};
@@ -35,23 +30,13 @@ TutorialCompleteWindow* TutorialCompleteWindowLayout::Build(CompleteLevelWindow*
   const Vector2 button =
       menuButton ? Vector2(menuButton->transform()->position() - root->position()) : Vector2{};
 
-  RectTransform* hole = UiRects::Centred("Mask", root, button, kHoleSize);
-  auto* holeImage = hole->gameObject()->AddComponent<Image>();
-  holeImage->SetSprite(sprites.Get("circle_mask"));
-  holeImage->raycastTarget = false;
-  hole->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;
-  hole->gameObject()->SetActive(false);
-  tutorial->mask = holeImage;
-
-  RectTransform* cover = UiRects::Centred("Fade Background", hole, {}, kCoverSize);
-  auto* fade = cover->gameObject()->AddComponent<Image>();
-  fade->raycastTarget = false;
-  // Drawn outside the cut-out only.
-  fade->material = std::make_shared<Material>(*Material::defaultUI());
-  fade->material->SetInt("_StencilComp", static_cast<int>(CompareFunction::NotEqual));
-  cover->gameObject()->SetActive(false);
-  tutorial->fadeBackground = fade;
-  tutorial->targetColor = ModalLayout::kShroudColor;
+  const Cutout cutout =
+      CutoutLayout::Build("Mask", root, button, kHoleSize, sprites.Get("circle_mask"), false);
+  tutorial->mask = cutout.hole;
+  // Shown and hidden by the tutorial on its own, inside the shown mask.
+  cutout.dimming->gameObject()->SetActive(false);
+  tutorial->fadeBackground = cutout.dimming;
+  tutorial->targetColor = cutout.dimming->color;
   tutorial->startColor =
       Color(tutorial->targetColor.r, tutorial->targetColor.g, tutorial->targetColor.b, 0);
 
