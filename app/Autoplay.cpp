@@ -19,6 +19,9 @@
 #include "game/persistence/UserDBManager.h"
 #include "game/services/YandexMetricaProvider.h"
 #include "game/services/consent/GDPRWindowController.h"
+#include "game/startup/AddressablesManager.h"
+#include "game/startup/InternetConnectionChecker.h"
+#include "game/startup/LevelLoadBtn.h"
 #include "game/windows/CompleteLevelWindow.h"
 #include "game/windows/MenuWindow.h"
 #include "game/windows/RateUsWindow.h"
@@ -56,13 +59,14 @@ bool LevelOrModalUp() {
 
 bool LevelModalOrMenuUp() { return LevelOrModalUp() || MenuUp(); }
 
-// The menu's play button takes a tap: no popup, build or tutorial holds it.
-bool MenuPlayable() {
+// Nothing on the menu stands in front of its play button: no popup or build; whether the button
+// itself takes a press (the tutorial holds it, the next pack may be due) is its own look.
+bool MenuPlayButtonFree() {
   const MenuWindow* menu = MenuUp();
   if (!menu) return false;
   const MenuComponents& c = menu->menuComponents;
   const auto shown = [](const GameObject* object) { return object && object->activeInHierarchy(); };
-  return c.inGameButton && c.inGameButton->interactable && shown(c.inGameButton->gameObject()) &&
+  return c.inGameButton && shown(c.inGameButton->gameObject()) &&
          !(c.raycastBlockingImage && shown(c.raycastBlockingImage->gameObject())) &&
          !shown(c.metaBackground.get());
 }
@@ -115,6 +119,33 @@ class ScriptedHands : public PlayerHands {
 
   HeadlessBackend& backend_;
 };
+
+// The play or continue button on screen: the menu's, or the level-complete window's.
+LevelLoadBtn* PlayButton() {
+  if (MenuWindow* menu = MenuUp()) return menu->menuComponents.levelLoadBtn.get();
+  auto* window = WindowManager::GetWindowInstance<CompleteLevelWindow>();
+  return window && window->AreButtonsShown() ? window->levelLoadBtn.get() : nullptr;
+}
+
+bool PlayButtonUsable() {
+  LevelLoadBtn* button = PlayButton();
+  return button && button->button && button->button->IsInteractable();
+}
+
+// Pack downloads that failed since the autoplay began.
+int failedDownloads = 0;
+
+// The button waits for a pack and there is no way to get it: the content server cannot be
+// reached, or its download failed.
+bool NoPackCanBeDownloaded() {
+  LevelLoadBtn* button = PlayButton();
+  if (!button || !button->IsBtnInOfflineStatus()) return false;
+  InternetConnectionChecker* checker = InternetConnectionChecker::Instance();
+  return failedDownloads > 0 ||
+         (checker && checker->ConnectionStatus() == InternetStatus::NotConnected);
+}
+
+bool PlayButtonUsableOrStuck() { return PlayButtonUsable() || NoPackCanBeDownloaded(); }
 }  // namespace
 
 bool Autoplay::StepUntil(bool (*predicate)(), double seconds) {
@@ -167,6 +198,23 @@ bool Autoplay::FinishWin(int position) {
 
 void Autoplay::Tap(float x, float y) { ScriptedHands(backend_).Tap({x, y}); }
 
+bool Autoplay::PressPlayButton(int played, int levels) {
+  failedDownloads = 0;
+  if (!StepUntil(&PlayButtonUsableOrStuck, kPackWaitSeconds) || !PlayButtonUsable()) {
+    // Past the last asked level there is nothing left to stop.
+    if (played >= levels) return false;
+    std::fprintf(
+        stderr,
+        "autoplay: the next level pack cannot be downloaded (%s); stopping after %d of "
+        "%d levels\n",
+        failedDownloads > 0 ? "its download failed" : "the content server cannot be reached",
+        played, levels);
+    return false;
+  }
+  Tap(PlayButton()->gameObject());
+  return true;
+}
+
 int Autoplay::Play(int levels) {
   if (StartUp(kStartFrames) < 0) {
     std::fprintf(stderr, "autoplay: start-up did not reach the game scene\n");
@@ -175,22 +223,22 @@ int Autoplay::Play(int levels) {
   // A player takes a moment before the first tap; by then the analytics services have started
   // (they wait a second after consent), so the first level's reports are not lost.
   StepUntil(&AnalyticsReady, 10);
+  AddressablesManager* packs = AddressablesManager::Instance();
+  if (!packs) {
+    std::fprintf(stderr, "autoplay: the game scene has no level-pack service\n");
+    return 1;
+  }
+  ScopedConnection failures = packs->LoadFailedEvent.Subscribe([](bool) { ++failedDownloads; });
   for (int played = 1; played <= levels; ++played) {
     // Once the menu tutorial has begun, a start opens the menu: follow the tutorial while it
     // leads, then press the play button.
     if (StepUntil(&LevelModalOrMenuUp, 10) && MenuUp()) {
       ScriptedHands hands(backend_);
-      if (!TutorialGuide::Follow(hands, kTutorialMoves) || !StepUntil(&MenuPlayable, 10)) {
+      if (!TutorialGuide::Follow(hands, kTutorialMoves) || !StepUntil(&MenuPlayButtonFree, 10)) {
         std::fprintf(stderr, "autoplay: the menu did not let the player play\n");
         return 1;
       }
-      if (MenuWindow* menu = MenuUp(); menu && menu->menuComponents.inGameButton) {
-        const Vector2 play =
-            static_cast<RectTransform*>(menu->menuComponents.inGameButton->transform())
-                ->ScreenRect()
-                .center();
-        Tap(play.x, play.y);
-      }
+      if (!PressPlayButton(played - 1, levels)) return kNoPack;
     }
     if (!StepUntil(&LevelOrModalUp, 10)) {
       std::fprintf(stderr, "autoplay: no level came up\n");
@@ -229,7 +277,9 @@ int Autoplay::Play(int levels) {
     }
     std::printf("Level %d (%s, %d differences): won after %.1f s of play\n", position, name.c_str(),
                 pairs, controller->GameTime());
-    WindowManager::GetWindowInstance<CompleteLevelWindow>()->OnContinueButtonClicked();
+    // From the last asked win too, as a player going on would; only a pack that cannot come
+    // stops the bot early.
+    if (!PressPlayButton(played, levels) && played < levels) return kNoPack;
   }
   const UserRecord& user = UserDBManager::user->Current();
   std::printf("Autoplay won %d levels; next position %d, %d levels completed in all.\n", levels,

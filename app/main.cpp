@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/Autoplay.h"
 #include "app/GameStart.h"
@@ -25,7 +26,8 @@ struct Arguments {
   std::string screenshot;
   // With --headless: levels for the autoplay bot to play; 0 runs the start-up into the game scene.
   int levels = 0;
-  std::string config;
+  // Read in order, each over the ones before; quillane.json in the working folder when none.
+  std::vector<std::string> configs;
 };
 
 Arguments Parse(int argc, char** argv) {
@@ -42,7 +44,7 @@ Arguments Parse(int argc, char** argv) {
     } else if (a == "--levels" && i + 1 < argc) {
       args.levels = std::atoi(argv[++i]);
     } else if (a == "--config" && i + 1 < argc) {
-      args.config = argv[++i];
+      args.configs.push_back(argv[++i]);
     } else {
       std::fprintf(stderr, "unknown argument: %s\n", a.c_str());
     }
@@ -53,20 +55,15 @@ Arguments Parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   const Arguments args = Parse(argc, argv);
-  Configuration::Load(args.config.empty() ? std::filesystem::path("quillane.json")
-                                          : std::filesystem::path(args.config),
-                      !args.config.empty());
+  // quillane.json in the working folder may be absent; a file named on the command line must be
+  // there.
+  if (args.configs.empty()) Configuration::Load("quillane.json", false);
+  for (const std::string& config : args.configs) Configuration::Load(config, true);
   Resources::SetRoots({std::filesystem::path(QUILLANE_ASSETS_DIR) / "Resources",
                        std::filesystem::path(QUILLANE_GENERATED_DIR) / "Resources"});
   // A folder that cannot be made is said by the player's database, which then plays from memory.
   std::error_code noFolder;
   std::filesystem::create_directories(Application::persistentDataPath(), noFolder);
-  // Until packs are served, they are read from the generated content.
-  if (!Configuration::Find("content.packsFolder")) {
-    Configuration::Set(
-        {{"content",
-          {{"packsFolder", (std::filesystem::path(QUILLANE_GENERATED_DIR) / "packs").string()}}}});
-  }
 
   if (!args.headless) return PlayInWindow(args.framesGiven ? args.frames : 0, args.screenshot);
 

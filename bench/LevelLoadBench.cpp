@@ -38,8 +38,6 @@ Harness::Options Options(const std::string& label) {
   fs::remove_all(options.dataFolder);
   options.resourceRoots = {fs::path(QUILLANE_ASSETS_DIR) / "Resources",
                            fs::path(QUILLANE_GENERATED_DIR) / "Resources"};
-  options.configuration = {
-      {"content", {{"packsFolder", (fs::path(QUILLANE_GENERATED_DIR) / "packs").string()}}}};
   return options;
 }
 

@@ -20,4 +20,7 @@ class Backend {
   // Draws the frame (stage 5, after layout).
   virtual void Render() {}
   virtual bool QuitRequested() const { return false; }
+  // Real seconds a frame may wait for the network while requests are under way. A paced frame
+  // never waits; frames that take no real time let the network run this long each.
+  virtual double NetworkWaitSeconds() const { return 0; }
 };

@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/ObjectStore.h"
 #include "engine/core/SceneManager.h"
+#include "engine/net/Http.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/res/Resources.h"
 #include "engine/routine/InvokeScheduler.h"
@@ -46,6 +47,8 @@ void Engine::Step() {
   Time::Advance(b->NextFrameDelta());
   UiFrame::InputStage(*b);
   for (Hook h : S().inputStages) h();
+  // Network answers arrive before Update, so everything this frame reads sees them.
+  Http::Poll(b->NetworkWaitSeconds());
   ObjectStore::RunPendingStarts();
   ObjectStore::UpdateAll();
   Resources::CompletePendingLoads();
@@ -90,6 +93,7 @@ void Engine::SetInBackground(bool background) {
 
 void Engine::Shutdown() {
   ObjectStore::DestroyAll();
+  Http::Reset();
   RoutineScheduler::Reset();
   InvokeScheduler::Reset();
   SceneManager::Reset();

@@ -7,9 +7,9 @@ class Backend;
 class Engine {
  public:
   static void Start(std::unique_ptr<Backend> backend);
-  // One frame: time, input and UI events, pending Start calls, Update, routines and invokes,
-  // LateUpdate with animation, layout and drawing, then end-of-frame routines, scene loads and
-  // deferred destroys.
+  // One frame: time, input and UI events, network answers, pending Start calls, Update, routines
+  // and invokes, LateUpdate with animation, layout and drawing, then end-of-frame routines, scene
+  // loads and deferred destroys.
   static void Step();
   // Application pause and resume, as the platform reports them; each change is sent to every
   // active component once, between frames (a backend reports it as a frame begins).

@@ -16,16 +16,20 @@ std::string Hex(const EVP_MD* md, const std::string& data) {
       EVP_DigestFinal_ex(ctx.get(), out, &length) != 1) {
     throw std::runtime_error("digest failed");
   }
+  return HexOf(out, length);
+}
+}  // namespace
+
+std::string HexOf(const unsigned char* bytes, std::size_t length) {
   static const char* hex = "0123456789abcdef";
   std::string text;
   text.reserve(length * 2);
-  for (unsigned int i = 0; i < length; ++i) {
-    text += hex[out[i] >> 4];
-    text += hex[out[i] & 15];
+  for (std::size_t i = 0; i < length; ++i) {
+    text += hex[bytes[i] >> 4];
+    text += hex[bytes[i] & 15];
   }
   return text;
 }
-}  // namespace
 
 std::string Sha1Hex(const std::string& data) { return Hex(EVP_sha1(), data); }
 std::string Sha256Hex(const std::string& data) { return Hex(EVP_sha256(), data); }

@@ -15,13 +15,13 @@
 #include "game/foundation/UIFader.h"
 
 class AreaCompletePopup;
+class LevelLoadBtn;
 class OpenNewAreaPopup;
 class StarCounter;
 class TutorialMenuWindow;
 class VFXPool;
 
 // The menu's interface as its layout wires it, handed by the menu window to the meta controller.
-// The play buttons' load logic joins it with its own component.
 struct MenuComponents {
   // The area's background sprite.
   Ref<Image> background;
@@ -81,6 +81,10 @@ struct MenuComponents {
   // looks.
   std::vector<Ref<Image>> onlineStateAnimateImages;
   std::vector<Ref<Image>> offlineStateAnimateImages;
+  // The play buttons' load logic: the menu's, and the upgrades popup's. The meta layer asks the
+  // first whether it waits for the next level pack.
+  Ref<LevelLoadBtn> levelLoadBtn;
+  Ref<LevelLoadBtn> levelLoadBtnMeta;
   // The sparkles over built layers.
   Ref<VFXPool> layerStarsVfxPool;
   // The menu tutorial's part in the menu.

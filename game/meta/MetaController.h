@@ -150,7 +150,7 @@ class MetaController : public Component {
   void ShowAreaCompletePopup();
   Routine PlayNewAreaOpenAnimation();
   void PlayNewAreaExplosion();
-  // The play button has no offline look until the level-load button comes with its component.
+  // The menu's play button waits for the next level pack.
   bool IsPlayButtonOffline() const;
 
   static inline Ref<MetaController> _instance;

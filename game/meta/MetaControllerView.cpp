@@ -18,6 +18,7 @@
 #include "game/meta/OpenNewAreaPopup.h"
 #include "game/meta/StarCounter.h"
 #include "game/persistence/UserDBManager.h"
+#include "game/startup/LevelLoadBtn.h"
 #include "game/tutorial/TutorialMenuWindow.h"
 
 namespace {
@@ -247,7 +248,9 @@ void MetaController::DisableChestHint(bool isInstant) {
 
 // ---- The menu's buttons around a build ----
 
-bool MetaController::IsPlayButtonOffline() const { return false; }
+bool MetaController::IsPlayButtonOffline() const {
+  return _components.levelLoadBtn && _components.levelLoadBtn->IsBtnInOfflineStatus();
+}
 
 void MetaController::DeactivateUI() {
   const int run = ++_buttonsFadeRun;
@@ -298,6 +301,7 @@ void MetaController::ActivateUI() {
   if (_components.newAreaButtonParticles) _components.newAreaButtonParticles->Play();
 
   const bool offline = IsPlayButtonOffline();
+  if (offline) _components.levelLoadBtn->SetTargetBtnToOfflineState();
   ImageColorByCurve* fadeOut = _components.colorDownCurve.get();
   ImageColorByCurve* fadeIn = _components.colorUpCurve.get();
   if (Button* play = _components.inGameButton.get(); play && fadeOut) {
@@ -305,8 +309,15 @@ void MetaController::ActivateUI() {
       const Color c = image->color;
       fadeOut->StartTargetColorRoutineAnimation(
           image, Color(c.r, c.g, c.b, 0), Color(c.r, c.g, c.b, offline ? kOfflinePlayAlpha : 1),
-          [latest, play = _components.inGameButton] {
+          [latest, offline, play = _components.inGameButton, load = _components.levelLoadBtn] {
             if (!latest() || !play) return;
+            if (offline) {
+              // A press would start a level whose pack is not in: the button stays as its load
+              // logic has it, and a download that ended during the fade gets back the full
+              // colour the fade covered.
+              if (load && play->interactable) load->ResetBtnUI();
+              return;
+            }
             play->interactable = true;
             SetButtonAnimator(play, true);
           });

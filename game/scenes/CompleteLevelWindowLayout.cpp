@@ -11,10 +11,12 @@
 #include "game/foundation/ImageColorByCurve.h"
 #include "game/foundation/ScalingByCurve.h"
 #include "game/meta/StarCounter.h"
+#include "game/scenes/LevelLoadBtnLayout.h"
 #include "game/scenes/ModalLayout.h"
 #include "game/scenes/StarCounterLayout.h"
 #include "game/scenes/TutorialCompleteWindowLayout.h"
 #include "game/scenes/UiRects.h"
+#include "game/startup/LevelLoadBtn.h"
 #include "game/tutorial/TutorialCompleteWindow.h"
 #include "game/windows/CompleteLevelWindow.h"
 #include "game/windows/LevelCompletedImageLoader.h"
@@ -132,12 +134,13 @@ void BuildButtons(const ModalLayout& kit, CompleteLevelWindow* window, Transform
       UiRects::Centred("Continue Button Container", parent, {0, -560}, {1000, 200});
   window->components.continueBtnContainer = container->gameObject();
   RectTransform* continueParent = UiRects::Centred("Continue", container, {0, 0}, {640, 170});
-  Button* continueButton =
-      kit.CaptionButton(continueParent, "button_primary", "button_continue", {}, {640, 170}, [ref] {
-        if (ref) ref->SetContinueButtonState(true);
-      });
-  window->components.continueButton = continueButton;
-  window->components.continueButtonTxt = continueButton->GetComponentInChildren<Text>(true);
+  LevelLoadBtn* loadBtn =
+      LevelLoadBtnLayout::Build(kit, "Level Load Button", continueParent, {}, {640, 170});
+  window->levelLoadBtn = loadBtn;
+  window->components.continueButton = loadBtn->button;
+  window->components.continueButtonTxt = loadBtn->btnText;
+  // Under the button, above the star counter.
+  LevelLoadBtnLayout::BuildProgressWidget(kit, container, {0, -125});
   window->continueButtonAnimation = Pop(container->gameObject(), 0);
   Image* sign = Picture(kit, "Hard Level Sign", "badge", continueParent, {300, 70}, {96, 96});
   sign->gameObject()->SetActive(false);

@@ -29,6 +29,7 @@
 #include "game/scenes/LevelsWillSoonLayout.h"
 #include "game/scenes/LivesRowLayout.h"
 #include "game/scenes/MenuWindowLayout.h"
+#include "game/scenes/NoConnectionWidgetLayout.h"
 #include "game/scenes/QuitWindowLayout.h"
 #include "game/scenes/RateUsWindowLayout.h"
 #include "game/scenes/ServiceObjects.h"
@@ -128,6 +129,7 @@ void GameScene::Build() {
   TermWindow* terms = TermAndLoadingWindowsLayout::BuildTermWindow(canvas);
   LoadingWindow* loading = TermAndLoadingWindowsLayout::BuildLoadingWindow(canvas);
   AdsNotReadyWidgetLayout::Build(canvas);
+  NoConnectionWidgetLayout::Build(canvas);
 
   GameObject* controllerObject = GameObject::Create("GameController");
   auto* controller = controllerObject->AddComponent<GameController>();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
@@ -20,8 +21,12 @@
 #include "game/foundation/MusicController.h"
 #include "game/foundation/ProgressBar.h"
 #include "game/scenes/ServiceObjects.h"
+#include "game/scenes/SpinAnimation.h"
 #include "game/scenes/UiRects.h"
+#include "game/startup/ActivateAfterUserTableLoaded.h"
 #include "game/startup/GameLoader.h"
+#include "game/startup/LoadingAnimation.h"
+#include "game/startup/LoadingPercents.h"
 
 namespace {
 constexpr Color kBackground{0.992f, 0.965f, 0.906f, 1};
@@ -31,6 +36,13 @@ constexpr Vector2 kLogoSize{1000, 360};
 constexpr Vector2 kLensOffset{-374, 10};
 constexpr Vector2 kBarPosition{0, -620};
 constexpr Vector2 kBarSize{720, 52};
+constexpr Vector2 kSpinnerPosition{0, -500};
+constexpr Vector2 kSpinnerSize{96, 96};
+// The bar is never empty: the scene load's own progress only starts once consent is settled.
+constexpr float kProgressOffset = 0.1f;
+// When the logo has faded in, the spinner tells that loading goes on.
+constexpr float kIntroLength = 0.6f;
+constexpr float kSpinPeriod = 1.5f;
 
 AudioSource* AddMusicTrack(const std::string& clipPath, Transform* parent) {
   auto* source = GameObject::Create(clipPath.substr(clipPath.rfind('/') + 1), parent)
@@ -97,6 +109,26 @@ Code::UI::ProgressBar* AddProgressBar(Transform* parent, const SpriteAtlas* atla
   return bar;
 }
 
+// A spinner under the logo, switched on by the intro clip's event once the logo has faded in.
+void AddLoadingSpinner(GameObject* screen, const SpriteAtlas* atlas) {
+  Image* spinner =
+      AddImage("Loading", screen->transform(), atlas, "spinner", kSpinnerPosition, kSpinnerSize);
+  SpinAnimation::Add(spinner->gameObject(), kSpinPeriod);
+  spinner->gameObject()->SetActive(false);
+
+  auto* loading = screen->AddComponent<LoadingAnimation>();
+  loading->loadingObject = spinner->gameObject();
+  auto* intro = screen->AddComponent<Animator>();
+  intro->AddState(AnimationClip("Intro", kIntroLength).AddEvent(kIntroLength, "Activate"));
+  intro->defaultState = "Intro";
+  Ref<LoadingAnimation> handler(loading);
+  intro->SetEventHandler("Activate", [handler] {
+    if (handler) handler->Activate();
+  });
+  // It was enabled before it had its state.
+  intro->Play(intro->defaultState);
+}
+
 void BuildLoadScreen() {
   GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Canvas");
   canvasObject->AddComponent<Canvas>();
@@ -123,7 +155,15 @@ void BuildLoadScreen() {
   animations->magnifierAnimation = AddFadeIn(glint, 0.7f, 0.3f);
   animations->components = {flares, logo, glow, glint};
 
-  AddProgressBar(screenRect, atlas.get());
+  Code::UI::ProgressBar* bar = AddProgressBar(screenRect, atlas.get());
+  auto* percents = screen->AddComponent<LoadingPercents>();
+  percents->progressBar = bar;
+  percents->offset = kProgressOffset;
+  // The bar shows once there is player data to load the game for.
+  bar->gameObject()->SetActive(false);
+  auto* activate = screen->AddComponent<ActivateAfterUserTableLoaded>();
+  activate->activateObjects = {bar->gameObject()};
+  AddLoadingSpinner(screen, atlas.get());
 }
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "game/meta/VFXPool.h"
 #include "game/scenes/AreaCompletePopupLayout.h"
 #include "game/scenes/AreaListLayout.h"
+#include "game/scenes/LevelLoadBtnLayout.h"
 #include "game/scenes/MetaEffectsLayout.h"
 #include "game/scenes/MetaKit.h"
 #include "game/scenes/NewAreaPopupLayout.h"
@@ -23,6 +24,7 @@
 #include "game/scenes/TutorialMenuWindowLayout.h"
 #include "game/scenes/UiRects.h"
 #include "game/scenes/UpgradesPopupLayout.h"
+#include "game/startup/LevelLoadBtn.h"
 #include "game/tutorial/TutorialMenuWindow.h"
 #include "game/windows/MenuWindow.h"
 
@@ -30,6 +32,10 @@ namespace {
 constexpr float kTopRow = 850;
 constexpr float kMetaRow = -600;
 constexpr Vector2 kMetaButtonSize{640, 180};
+constexpr Vector2 kPlayPosition{0, -800};
+constexpr Vector2 kPlaySize{620, 200};
+// The download's progress, in the band between the play button and the screen's bottom edge.
+constexpr Vector2 kProgressPosition{0, -925};
 
 void BuildTopBar(const MetaKit& kit, RectTransform* window, MenuWindow* menu, Transform* flights,
                  MenuComponents& c) {
@@ -116,17 +122,15 @@ void BuildNewAreaButton(const MetaKit& kit, Transform* holder, MetaController* m
 
 void BuildButtons(const MetaKit& kit, RectTransform* window, MenuWindow* menu, MetaController* meta,
                   MenuComponents& c) {
-  const Ref<MenuWindow> menuRef(menu);
   const Ref<MetaController> metaRef(meta);
   RectTransform* holder = UiRects::Stretched("Menu Buttons", window);
   c.buttonHolder = holder;
-  Button* play = kit.CaptionButton(holder, "button_primary", "", {0, -800}, {620, 200}, [menuRef] {
-    if (menuRef) menuRef->SetOnInGameButtonState(true);
-  });
-  play->gameObject()->name = "Play Button";
-  MetaKit::Pulse(play->gameObject());
-  c.inGameButton = play;
-  c.tmp_Level = play->GetComponentInChildren<Text>(true);
+  LevelLoadBtn* play =
+      LevelLoadBtnLayout::Build(kit, "Play Button", holder, kPlayPosition, kPlaySize);
+  c.levelLoadBtn = play;
+  c.inGameButton = play->button;
+  c.tmp_Level = play->btnText;
+  LevelLoadBtnLayout::BuildProgressWidget(kit, holder, kProgressPosition);
   BuildChestHint(kit, holder, meta, c);
   BuildMetaButton(kit, holder, menu, c);
   BuildNewAreaButton(kit, holder, meta, c);
@@ -136,7 +140,7 @@ void BuildButtons(const MetaKit& kit, RectTransform* window, MenuWindow* menu, M
                                     });
   // Every picture of the group but the play button's, which fades on its own.
   for (Image* image : holder->gameObject()->GetComponentsInChildren<Image>(true)) {
-    if (image == play->GetComponent<Image>()) continue;
+    if (image == play->button->targetGraphic.get()) continue;
     c.onlineStateAnimateImages.emplace_back(image);
     c.offlineStateAnimateImages.emplace_back(image);
   }
@@ -189,7 +193,7 @@ MenuWindow* MenuWindowLayout::Build(Transform* canvas) {
   BuildButtons(kit, window, menu, meta, c);
   BuildFade(c, window);
   BuildCurves(object, c);
-  UpgradesPopupLayout::Build(window, menu, meta, c);
+  UpgradesPopupLayout::Build(window, meta, c);
   c.newAreaPopup = NewAreaPopupLayout::Build(window, meta);
   AreaListLayout::Build(window);
   c.areaCompletePopup = AreaCompletePopupLayout::Build(window);

@@ -16,9 +16,10 @@
 #include "game/meta/MetaController.h"
 #include "game/meta/QuestQueue.h"
 #include "game/scenes/GoalCardLayout.h"
+#include "game/scenes/LevelLoadBtnLayout.h"
 #include "game/scenes/MetaKit.h"
 #include "game/scenes/UiRects.h"
-#include "game/windows/MenuWindow.h"
+#include "game/startup/LevelLoadBtn.h"
 
 namespace {
 constexpr Vector2 kPanelSize{980, 1380};
@@ -54,10 +55,9 @@ void BuildSlots(RectTransform* content, MetaController* meta) {
   meta->_queue = queue;
 }
 
-void BuildUpgradesPopup(const MetaKit& kit, Transform* window, MenuWindow* menu,
-                        MetaController* meta, MenuComponents& c) {
+void BuildUpgradesPopup(const MetaKit& kit, Transform* window, MetaController* meta,
+                        MenuComponents& c) {
   const Ref<MetaController> metaRef(meta);
-  const Ref<MenuWindow> menuRef(menu);
   RectTransform* root = Popup("Upgrades Popup", window);
   c.metaBackground = root->gameObject();
   RectTransform* content = kit.Panel(root, kPanelSize, {0, 40});
@@ -91,13 +91,11 @@ void BuildUpgradesPopup(const MetaKit& kit, Transform* window, MenuWindow* menu,
                                   if (metaRef) metaRef->ShowAreaList();
                                 });
   c.areaListButtonInUpgradePopup = list;
-  Button* play = kit.CaptionButton(content, "button_primary", "", {110, -kPanelSize.y / 2 + 110},
-                                   {520, 170}, [menuRef] {
-                                     if (menuRef) menuRef->SetOnInGameButtonState(true);
-                                   });
-  play->gameObject()->name = "Play Button In Upgrades";
-  c.metaInGameButton = play;
-  c.tmo_Level1 = play->GetComponentInChildren<Text>(true);
+  LevelLoadBtn* play = LevelLoadBtnLayout::Build(kit, "Play Button In Upgrades", content,
+                                                 {110, -kPanelSize.y / 2 + 110}, {520, 170});
+  c.levelLoadBtnMeta = play;
+  c.metaInGameButton = play->button;
+  c.tmo_Level1 = play->btnText;
 }
 
 void BuildNotEnoughPopup(const MetaKit& kit, Transform* window, MetaController* meta,
@@ -122,9 +120,9 @@ void BuildNotEnoughPopup(const MetaKit& kit, Transform* window, MetaController* 
 }
 }  // namespace
 
-void UpgradesPopupLayout::Build(Transform* window, MenuWindow* menu, MetaController* meta,
+void UpgradesPopupLayout::Build(Transform* window, MetaController* meta,
                                 MenuComponents& components) {
   const MetaKit kit;
-  BuildUpgradesPopup(kit, window, menu, meta, components);
+  BuildUpgradesPopup(kit, window, meta, components);
   BuildNotEnoughPopup(kit, window, meta, components);
 }

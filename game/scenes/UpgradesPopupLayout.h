@@ -1,6 +1,5 @@
 #pragma once
 
-class MenuWindow;
 class MetaController;
 class Transform;
 struct MenuComponents;
@@ -12,6 +11,5 @@ class UpgradesPopupLayout {
  public:
   static constexpr int Slots = 3;
 
-  static void Build(Transform* window, MenuWindow* menu, MetaController* meta,
-                    MenuComponents& components);
+  static void Build(Transform* window, MetaController* meta, MenuComponents& components);
 };

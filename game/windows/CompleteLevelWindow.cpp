@@ -12,6 +12,7 @@
 #include "game/meta/MetaController.h"
 #include "game/meta/StarCounter.h"
 #include "game/persistence/UserDBManager.h"
+#include "game/startup/LevelLoadBtn.h"
 #include "game/tutorial/TutorialCompleteWindow.h"
 #include "game/windows/LevelCompletedImageLoader.h"
 #include "game/windows/WindowManager.h"
@@ -71,6 +72,12 @@ bool CompleteLevelWindow::AreButtonsShown() const {
 }
 
 void CompleteLevelWindow::OnWindowShow() {
+  if (levelLoadBtn) {
+    _continueListener = levelLoadBtn->LoadBtnStateEvent.Subscribe(
+        [self = Ref<CompleteLevelWindow>(this)](bool value) {
+          if (self) self->SetContinueButtonState(value);
+        });
+  }
   StarCounter* counter = components.starCounter.get();
   if (counter) {
     counter->RefreshText(false);
@@ -197,10 +204,18 @@ void CompleteLevelWindow::ShowBtnsAfterScaleAndAd() {
   if (continueButtonAnimation && continueButton && continueButton->transform()->parent()) {
     continueButtonAnimation->StartAnimation(continueButton->transform()->parent());
   }
-  const auto settings = GameSettings::Instance();
-  StartOnHost(ContinueDelayRoutine(
-      components.continueButton,
-      settings ? settings->windowsParametres.continueButtonInteractionDelayOnCompleteWindow : 0));
+  if (levelLoadBtn && levelLoadBtn->IsBtnInOfflineStatus()) {
+    // The load button takes over: it fetches the pack once online and then makes itself usable.
+    if (components.continueButtonTxt) {
+      components.continueButtonTxt->SetText(LocalString("internet_connect_2"));
+    }
+    if (continueButton) continueButton->interactable = false;
+  } else {
+    const auto settings = GameSettings::Instance();
+    StartOnHost(ContinueDelayRoutine(
+        components.continueButton,
+        settings ? settings->windowsParametres.continueButtonInteractionDelayOnCompleteWindow : 0));
+  }
   ShowMainMenuButton();
 }
 
@@ -252,6 +267,8 @@ void CompleteLevelWindow::OnQuitButtonClicked() {
 }
 
 void CompleteLevelWindow::OnWindowClose() {
+  _continueListener.Disconnect();
+  if (levelLoadBtn) levelLoadBtn->ResetBtnUI();
   SetObjectActive(components.continueBtnContainer.get(), false);
   const auto settings = GameSettings::Instance();
   if (settings && settings->hardLevelsParametres.useHardLevelsSign) {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/events/Event.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -12,6 +13,7 @@
 #include "game/windows/BaseWindow.h"
 
 class LevelCompletedImageLoader;
+class LevelLoadBtn;
 class StarCounter;
 class TutorialCompleteWindow;
 
@@ -57,6 +59,8 @@ class CompleteLevelWindow : public BaseWindow {
   Ref<Moravine::Animations::ScalingByCurve> text2Animation;
   Ref<Moravine::Animations::ScalingByCurve> continueButtonAnimation;
   Ref<Moravine::Animations::ScalingByCurve> mainMenuButtonAnimation;
+  // The continue button's load logic: offline until the next pack is in.
+  Ref<LevelLoadBtn> levelLoadBtn;
 
   void ControlIsHardLvlObjOnLvlImage(bool state);
   void ControlIsHardLvlObjOnBtn(bool state);
@@ -85,4 +89,6 @@ class CompleteLevelWindow : public BaseWindow {
   void StarLanded();
   static Routine ParticleRoutine(Ref<ParticleSystem> particle, float delay);
   static Routine ContinueDelayRoutine(Ref<Button> button, float delay);
+
+  ScopedConnection _continueListener;
 };

@@ -10,6 +10,7 @@
 #include "game/meta/StarCounter.h"
 #include "game/services/AdsManager.h"
 #include "game/startup/GameLoader.h"
+#include "game/startup/LevelLoadBtn.h"
 #include "game/windows/SettingsWindow.h"
 #include "game/windows/WindowManager.h"
 
@@ -18,10 +19,20 @@ void PlayButtonSound() {
   if (auto* audio = AudioSettings::Instance()) audio->PlaySound(SoundTypes::Button);
 }
 
+std::string LocalString(const std::string& id) {
+  return Core::Services::LocaleService::Instance().GetString(id);
+}
+
 std::string LevelLabel() {
   const GameController* controller = GameController::Instance();
-  return Format(Core::Services::LocaleService::Instance().GetString("level_number_small"),
-                controller ? controller->LevelIndex() : 0);
+  return Format(LocalString("level_number_small"), controller ? controller->LevelIndex() : 0);
+}
+
+ScopedConnection ListenToPlayButton(const Ref<LevelLoadBtn>& button, MenuWindow* menu) {
+  if (!button) return {};
+  return button->LoadBtnStateEvent.Subscribe([self = Ref<MenuWindow>(menu)](bool value) {
+    if (self) self->SetOnInGameButtonState(value);
+  });
 }
 }  // namespace
 
@@ -33,6 +44,8 @@ void MenuWindow::OnWindowShow() {
   if (GameLoader* loader = GameLoader::instance(); loader && loader->MusicController) {
     loader->MusicController->SwitchToMenuMusic();
   }
+  _playListener = ListenToPlayButton(menuComponents.levelLoadBtn, this);
+  _metaPlayListener = ListenToPlayButton(menuComponents.levelLoadBtnMeta, this);
   if (AdsManager* ads = AdsManager::Instance()) ads->HideBanner();
   if (GameController* controller = GameController::Instance()) {
     controller->UpdateLevelIndex(0, false);
@@ -49,11 +62,15 @@ void MenuWindow::OnWindowShow() {
   if (menuComponents.metaBackground) menuComponents.metaBackground->SetActive(false);
   if (menuComponents.NotEnoughPopup) menuComponents.NotEnoughPopup->SetActive(false);
   if (menuComponents.areaCompletePopup) menuComponents.areaCompletePopup->Deactivate();
-  SetLevelLabels(LevelLabel());
+  const bool offline =
+      menuComponents.levelLoadBtn && menuComponents.levelLoadBtn->IsBtnInOfflineStatus();
+  SetLevelLabels(offline ? LocalString("internet_connect_2") : LevelLabel());
   if (meta) meta->ChangeLocalizationText();
 }
 
 void MenuWindow::OnWindowClose() {
+  _playListener.Disconnect();
+  _metaPlayListener.Disconnect();
   if (metaController) metaController->HideAllPopups();
 }
 

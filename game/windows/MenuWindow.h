@@ -1,22 +1,25 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Ref.h"
+#include "engine/events/Event.h"
 #include "game/meta/MenuComponents.h"
 #include "game/windows/BaseWindow.h"
 
 class MetaController;
 
 // The menu: the current area with its goal cards and popups (driven by the meta controller), the
-// star counter, the play button with the next level's number, and the settings and upgrades
-// buttons. The play buttons' load logic comes with the level-load button's component; until
-// then a press on either is a press that may go on, and the level labels never read offline.
+// star counter, the play buttons with the next level's number, and the settings and upgrades
+// buttons. The play buttons are load buttons: they wait for the next level pack, and a press on
+// a usable one starts the next level.
 class MenuWindow : public BaseWindow {
  public:
   MenuComponents menuComponents;
   Ref<MetaController> metaController;
-  // True while the window is enabled.
+  // True while the window is enabled; the settings window reads it.
   bool isOpened = false;
 
-  // Both level labels show the next level's number.
+  // Both level labels show the next level's number; also when a play button becomes usable again.
   void SetLevelLocaleAndValue();
   // The play buttons' answer: true starts the next level, false does nothing.
   void SetOnInGameButtonState(bool value);
@@ -33,4 +36,7 @@ class MenuWindow : public BaseWindow {
   void SetLevelLabels(const std::string& text);
 
   bool _isInited = false;
+  // One listener on each play button's event while the window is open.
+  ScopedConnection _playListener;
+  ScopedConnection _metaPlayListener;
 };

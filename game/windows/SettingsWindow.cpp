@@ -122,6 +122,8 @@ void SettingsWindow::OnButtonSwitchLanguageClicked() {
   const bool last = current + 1 >= languages.size();
   locale.SetLanguage(last ? LocaleService::DefaultLanguage : languages[current + 1].first);
   if (langText) langText->SetText(locale.GetString("set_language"));
+  // The menu's play label is written by code, not by a translated item.
+  if (MenuWindow* menu = WindowManager::GetMenuWindow()) menu->SetLevelLocaleAndValue();
 }
 
 std::string SettingsWindow::MyEscapeURL(const std::string& text) {

@@ -11,6 +11,11 @@ class HeadlessBackend : public Backend {
   double NextFrameDelta() override { return frameDelta_; }
   void SetFrameDelta(double seconds) { frameDelta_ = seconds; }
   double FrameDelta() const { return frameDelta_; }
+  // Its frames take no real time; a server on the other end gets this much of it per frame while
+  // requests are under way, so that time limits counted in frames are not reached before an
+  // answer could come. It returns as soon as the network has something.
+  double NetworkWaitSeconds() const override { return kNetworkWaitSeconds; }
+  static constexpr double kNetworkWaitSeconds = 0.005;
 
   // Scripted input: delivered at the start of the next frame, in the order queued.
   void Queue(const InputEvent& event) { queued_.push_back(event); }

@@ -1,29 +1,36 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "game/persistence/UserDBTestSupport.h"
+#include "support/ServedContent.h"
 #include "support/ShippedConfiguration.h"
 #include "support/TestPaths.h"
 
 namespace {
-// Runs the game binary and returns what it printed and its exit status.
-std::pair<std::string, int> RunGame(const std::string& arguments) {
+// Runs the game binary and returns what it printed (with its log when asked) and its exit status.
+std::pair<std::string, int> RunGame(const std::string& arguments, bool withLog = false) {
   const auto game = TestPaths::BinaryDir() / "app" / "quillane";
-  const std::string command = "'" + game.string() + "' " + arguments + " 2>/dev/null";
+  const std::string command =
+      "'" + game.string() + "' " + arguments + (withLog ? " 2>&1" : " 2>/dev/null");
   std::string output;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return {"", -1};
   char buffer[4096];
   while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-  return {output, ::pclose(pipe)};
+  const int status = ::pclose(pipe);
+  return {output, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 
-// The game's own configuration, with the player's data in a folder of the test's.
-std::filesystem::path WriteConfiguration(const std::filesystem::path& folder) {
+// The game's own configuration, with the player's data in a folder of the test's and, when given,
+// what else it should say.
+std::filesystem::path WriteConfiguration(const std::filesystem::path& folder,
+                                         const nlohmann::json& more = nlohmann::json::object()) {
   nlohmann::json config = ShippedConfiguration::Values();
+  config.merge_patch(more);
   config["dataFolder"] = (folder / "player").string();
   const auto file = folder / "quillane.json";
   std::ofstream(file) << config.dump();
@@ -122,4 +129,35 @@ TEST(AutoplayTest,
   EXPECT_GT(attributionRevenue, interstitialAt);
   EXPECT_GT(appAnalyticsRevenue, attributionRevenue);
   EXPECT_EQ(social.front()["call"], "init");
+}
+
+TEST(AutoplayTest, WithTheContentServerItDownloadsTheFirstPacksAndPlaysThroughThem) {
+  ServedContent content;
+  ASSERT_TRUE(content.started());
+  const auto data = TestPaths::FreshDir("autoplay-packs");
+  const auto config = WriteConfiguration(data, content.Configuration());
+  const auto [output, status] =
+      RunGame("--headless --levels 30 --config '" + config.string() + "'");
+  EXPECT_EQ(status, 0) << output;
+  EXPECT_NE(output.find("Level 21 (Level 0021, 10 differences): won"), std::string::npos) << output;
+  EXPECT_NE(output.find("Level 30 (Level 0030"), std::string::npos) << output;
+  EXPECT_NE(output.find("Autoplay won 30 levels"), std::string::npos) << output;
+  // The first pack came when the built-in levels ran out; the second in the background, from a
+  // level of the first.
+  EXPECT_EQ(content.server().Hits("/bundles/pack_0.bundle"), 1);
+  EXPECT_EQ(content.server().Hits("/bundles/pack_1.bundle"), 1);
+  EXPECT_EQ(content.server().Hits("/bundles/builtin.bundle"), 0);
+}
+
+TEST(AutoplayTest, WithoutAServerItPlaysTheBuiltInLevelsThenSaysNoPackCanBeDownloaded) {
+  const auto data = TestPaths::FreshDir("autoplay-offline");
+  const auto config = WriteConfiguration(data);
+  const auto [output, status] =
+      RunGame("--headless --levels 25 --config '" + config.string() + "'", true);
+  EXPECT_EQ(status, 2) << output;
+  EXPECT_NE(output.find("Level 20 (Level 0020"), std::string::npos) << output;
+  EXPECT_EQ(output.find("Level 21 ("), std::string::npos) << output;
+  EXPECT_NE(output.find("the next level pack cannot be downloaded"), std::string::npos) << output;
+  RawFile db(data / "player" / "user.db");
+  EXPECT_EQ(db.Value("User", 1, "levelCompleteCount"), "20");
 }

@@ -91,9 +91,7 @@ class AdWindowTest : public GameInWindow {
 
 TEST_F(AdWindowTest, ALostLevelShowsTheRewardedAdThenItsRestartTheInterstitial) {
   ASSERT_TRUE(display.ready()) << display.error();
-  nlohmann::json config = ShippedConfiguration::Values();
-  config["content"] = {{"packsFolder", (TestPaths::Generated() / "packs").string()}};
-  Configuration::Set(config);
+  Configuration::Set(ShippedConfiguration::Values());
   // Shorter advertisements than the networks' own, to keep the test quick.
   AdMediationSdk::Scripted().rewarded.viewSeconds = 3;
   AdMediationSdk::Scripted().interstitial.viewSeconds = 2;

@@ -33,8 +33,7 @@ class ConsentAndSettingsWindowTest : public GameInWindow {
  protected:
   // A fresh device of that language and culture, in that country, with the game starting.
   void Start(const std::string& language, const std::string& culture, const std::string& country) {
-    Configuration::Set({{"content", {{"packsFolder", (TestPaths::Generated() / "packs").string()}}},
-                        {"device", {{"language", language}, {"culture", culture}}},
+    Configuration::Set({{"device", {{"language", language}, {"culture", culture}}},
                         {"consentPlatform", {{"country", country}}}});
     StartGame();
   }

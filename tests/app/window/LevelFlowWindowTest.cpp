@@ -16,6 +16,7 @@
 #include "game/gameplay/UIZoomImage.h"
 #include "game/persistence/UserDBManager.h"
 #include "game/windows/WindowManager.h"
+#include "support/ServedContent.h"
 
 namespace {
 class LevelFlowWindowTest : public GameInWindow {
@@ -42,10 +43,15 @@ class LevelFlowWindowTest : public GameInWindow {
 
 TEST_F(LevelFlowWindowTest, TheComingSoonModalLeadsToAReplayWhoseWheelZoomsThePictures) {
   ASSERT_TRUE(display.ready()) << display.error();
-  Configuration::Set({{"content", {{"packsFolder", (TestPaths::Generated() / "packs").string()}}}});
+  ServedContent content;
+  ASSERT_TRUE(content.started());
+  Configuration::Set(content.Configuration());
   StartGame();
-  // A player who has won every ordered level, before the game scene opens.
+  // A player who has won every ordered level, and downloaded every pack on the way, before the
+  // game scene opens.
   ASSERT_TRUE(StepUntil([] { return UserDBManager::WasInited(); }, kStartFrames));
+  ASSERT_EQ(ServedContent::Download([this] { engine.Step(); }, ServedContent::LevelKeys(21, 60)),
+            "");
   UserRecord& user = UserDBManager::user->Current();
   user.currentLevel = SafeInt(61);
   user.levelCompleteCount = SafeInt(60);

@@ -11,12 +11,12 @@
 
 #include "app/GameStart.h"
 #include "app/window/GameInWindow.h"
-#include "engine/core/Configuration.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "game/gameplay/DifferenceTrigger.h"
 #include "game/gameplay/DifferencesLevel.h"
 #include "game/gameplay/GameController.h"
+#include "game/startup/GameLoader.h"
 #include "game/windows/CompleteLevelWindow.h"
 #include "game/windows/WindowManager.h"
 
@@ -46,12 +46,19 @@ class LevelWindowTest : public GameInWindow {
 
 TEST_F(LevelWindowTest, TheFirstLevelIsWonByMouseClicksInTheWindow) {
   ASSERT_TRUE(display.ready()) << display.error();
-  Configuration::Set({{"content", {{"packsFolder", (TestPaths::Generated() / "packs").string()}}}});
   StartGame();
   // The load screen shows while the player's data loads and consent is asked.
   engine.Step(3);
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "Loader");
   Shoot("loader.png");
+  // The game scene's load, held before it switches scenes so that the bar can be seen following it.
+  GameLoader* loader = GameLoader::instance();
+  ASSERT_TRUE(
+      StepPastConsentUntil([&] { return loader->asyncSceneLoading.has_value(); }, kStartFrames));
+  loader->asyncSceneLoading->SetAllowSceneActivation(false);
+  engine.Step(kSettleFrames);
+  Shoot("loader-progress.png");
+  loader->asyncSceneLoading->SetAllowSceneActivation(true);
   ASSERT_TRUE(StepPastConsentUntil([] { return LevelInPlay() != nullptr; }, kStartFrames))
       << "start-up did not bring a level into play";
   engine.Step(kSettleFrames);

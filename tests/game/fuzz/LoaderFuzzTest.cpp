@@ -22,11 +22,11 @@
 #include "engine/res/Resources.h"
 #include "game/foundation/GameSettings.h"
 #include "game/gameplay/file/LevelFile.h"
+#include "game/gameplay/file/LevelPackManifest.h"
 #include "game/gameplay/file/LevelValidator.h"
 #include "game/localisation/LocaleService.h"
 #include "game/localisation/TableTextFormat.h"
 #include "game/scenes/LevelTemplate.h"
-#include "game/startup/LevelPackCatalogue.h"
 #include "support/Mutator.h"
 #include "support/TestPaths.h"
 
@@ -194,25 +194,24 @@ TEST_F(LoaderFuzzTest, LevelFiles) {
 // Every level a manifest names keeps a key and an id of the same level and files inside its
 // pack; one that passes its check is exactly the published level.
 TEST_F(LoaderFuzzTest, Manifests) {
-  const fs::path packs = scratch / "packs";
-  fs::create_directories(packs);
-  fs::copy(TestPaths::Generated() / "packs" / "pack_0", packs / "pack_0",
-           fs::copy_options::recursive);
-  const std::string original = ReadAll(packs / "pack_0" / "manifest.json");
-  const LevelPackCatalogue published(packs);
+  const fs::path pack = scratch / "packs" / "pack_0";
+  fs::create_directories(pack.parent_path());
+  fs::copy(TestPaths::Generated() / "packs" / "pack_0", pack, fs::copy_options::recursive);
+  const std::string original = ReadAll(pack / "manifest.json");
+  const auto published = levelfile::LevelPackManifest::Parse(original, "published").manifest;
   Fuzz("manifest", original, [&](const std::string& input) {
-    WriteAll(packs / "pack_0" / "manifest.json", input);
-    const LevelPackCatalogue catalogue(packs);
-    for (const LevelPackCatalogue::PackLevel* level : catalogue.LevelsOfPack(packs / "pack_0")) {
-      EXPECT_EQ(levelfile::LevelKey(level->id), level->key);
-      for (const auto& f : level->files) {
+    WriteAll(pack / "manifest.json", input);
+    const auto read = levelfile::LevelPackManifest::Load(pack);
+    for (const levelfile::PackLevel& level : read.manifest.levels) {
+      EXPECT_EQ(levelfile::LevelKey(level.id), level.key);
+      for (const auto& f : level.files) {
         const std::string normal = fs::path(f.path).lexically_normal().generic_string();
         EXPECT_FALSE(fs::path(f.path).is_absolute() || normal.rfind("..", 0) == 0) << f.path;
       }
-      if (!LevelPackCatalogue::Verify(*level)) continue;
-      const LevelPackCatalogue::PackLevel* real = published.Find(level->key);
-      ASSERT_NE(real, nullptr) << level->key;
-      EXPECT_EQ(level->id, real->id);
+      if (!levelfile::VerifyPackLevel(pack, level).empty()) continue;
+      const levelfile::PackLevel* real = published.Find(level.key);
+      ASSERT_NE(real, nullptr) << level.key;
+      EXPECT_EQ(level.id, real->id);
     }
   });
 }
@@ -250,8 +249,8 @@ TEST_F(LoaderFuzzTest, Configuration) {
   const nlohmann::json kept = Configuration::Values();
   const std::string original = R"({
     "dataFolder": "/tmp/quillane-fuzz",
-    "content": {"packsFolder": "/tmp/quillane-fuzz/packs",
-                "catalogueUrl": "http://127.0.0.1:9/catalogue.json"},
+    "content": {"catalogueUrl": "http://127.0.0.1:9/catalogue.json",
+                "probeUrl": "http://127.0.0.1:9/"},
     "probes": ["http://127.0.0.1:9/a", "http://127.0.0.1:9/b"],
     "device": {"language": "German", "culture": "de-DE", "id": "0123456789abcdef0123456789abcdef",
                "model": "Desktop"}
@@ -265,7 +264,7 @@ TEST_F(LoaderFuzzTest, Configuration) {
     EXPECT_LE(Depth(Configuration::Values()), Configuration::kMaxNesting);
     Configuration::GetString("device.language");
     Configuration::GetInt("device.culture");
-    Configuration::GetBool("content.packsFolder");
+    Configuration::GetBool("content.probeUrl");
     Configuration::Find("probes.0");
   });
   Configuration::Clear();

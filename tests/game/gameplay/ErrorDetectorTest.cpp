@@ -111,6 +111,8 @@ TEST_F(ErrorDetectorTest, NoTapCostsALifeFromTheWinUntilTheNextLevelIsLoaded) {
 }
 
 TEST_F(ErrorDetectorTest, ATapBeforeTheFirstLevelDoesNotSwallowTheFirstMiss) {
+  // A player this far has every pack; the replay may draw any position.
+  keysInCache = ServedContent::LevelKeys(21, 60);
   StartAt(61);
   ASSERT_EQ(Controller().Level(), nullptr);
   harness->Tap(Vector2{540, 960});

@@ -231,16 +231,11 @@ TEST_F(GameControllerTest, ALevelThatCannotBeLoadedIsPassedOverForTheNextPositio
       load.level->downTriggers.pop_back();
       std::ofstream(levelsFirst / "Levels" / (key + ".json")) << load.level->ToJson();
     } else {
-      // A pack whose level file is gone from the disk.
-      packsFolder = TestPaths::FreshDir("packs");
-      std::filesystem::copy(generated / "packs", packsFolder,
-                            std::filesystem::copy_options::recursive);
-      bool removed = false;
-      for (const auto& pack : std::filesystem::directory_iterator(packsFolder)) {
-        removed |= pack.path().filename() != "builtin" &&
-                   std::filesystem::remove(pack.path() / (key + ".json"));
-      }
-      ASSERT_TRUE(removed) << key;
+      // A pack published without that level: the catalogue does not hold its key.
+      content = ServedContent::WithCatalogue(
+          [&](nlohmann::json& catalogue) { catalogue["keys"].erase(key); });
+      keysInCache = ServedContent::LevelKeys(21, 30);
+      std::erase(keysInCache, key);
     }
     StartGame([&](UserRecord& user) {
       user.currentLevel = SafeInt(c.position);
@@ -267,6 +262,7 @@ TEST_F(GameControllerTest, ALevelThatCannotBeLoadedIsPassedOverForTheNextPositio
     }
     harness.reset();
     levelsFirst.clear();
-    packsFolder = generated / "packs";
+    keysInCache.clear();
+    content = std::make_unique<ServedContent>();
   }
 }

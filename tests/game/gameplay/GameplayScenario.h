@@ -34,11 +34,13 @@
 #include "sdk/ads/AdMediationSdk.h"
 #include "sdk/ads/AdPanel.h"
 #include "sdk/analytics/AnalyticsRecorder.h"
+#include "support/ServedContent.h"
 #include "support/ShippedConfiguration.h"
 #include "support/TestPaths.h"
 
-// The real game scene on the headless engine, with the generated levels and a fresh "user.db".
-// Frames are 1/64 s, so that sums of frame steps are exact and delays land on whole frames.
+// The real game scene on the headless engine, with the generated levels, a fresh "user.db" and
+// the published level packs served on loopback. Frames are 1/64 s, so that sums of frame steps are
+// exact and delays land on whole frames.
 class GameplayScenario : public ::testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 64.0;
@@ -55,7 +57,7 @@ class GameplayScenario : public ::testing::Test {
     options.resourceRoots.push_back(TestPaths::Generated() / "Resources");
     options.frameDelta = kFrame;
     options.configuration = ShippedConfiguration::Values();
-    options.configuration["content"] = {{"packsFolder", packsFolder.string()}};
+    options.configuration.merge_patch(content->Configuration());
     return options;
   }
 
@@ -64,6 +66,7 @@ class GameplayScenario : public ::testing::Test {
   void StartGame(const std::function<void(UserRecord&)>& setUp = {}) {
     harness.reset();
     dataFolder = TestPaths::FreshDir("gameplay");
+    ASSERT_TRUE(content->started());
     LaunchGame([this, setUp](UserRecord& user) {
       user.isSound = true;
       user.isVibration = true;
@@ -79,6 +82,9 @@ class GameplayScenario : public ::testing::Test {
     struct DatabaseHost : Component {};
     DBManager::Init(GameObject::Create("DB")->AddComponent<DatabaseHost>());
     ASSERT_TRUE(harness->StepUntil([] { return UserDBManager::WasInited(); }, 30));
+    if (!keysInCache.empty()) {
+      ASSERT_EQ(ServedContent::Download([this] { harness->Step(); }, keysInCache), "");
+    }
     if (setUp) {
       UserRecord& user = User();
       setUp(user);
@@ -210,8 +216,11 @@ class GameplayScenario : public ::testing::Test {
   // tutorial's own scenarios start as a new player.
   bool firstLevelTutorialDone = true;
   std::filesystem::path dataFolder;
-  // Where the level packs are read from.
-  std::filesystem::path packsFolder = TestPaths::Generated() / "packs";
+  // The content server; a test may set its faults before the game starts.
+  std::unique_ptr<ServedContent> content = std::make_unique<ServedContent>();
+  // Keys whose packs are downloaded before the game scene is built, as a player who has played
+  // that far has them.
+  std::vector<std::string> keysInCache;
   // A resource root searched before the generated levels, for levels a test changes.
   std::filesystem::path levelsFirst;
   // A resource root searched before the shipped assets, for texts or settings a test changes.

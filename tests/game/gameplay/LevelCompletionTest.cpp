@@ -186,6 +186,8 @@ TEST_F(LevelCompletionTest, ThePacksLastLevelClearsTheLoadedPackFlag) {
 
 TEST_F(LevelCompletionTest, AWonRandomReplayCountsOnAndSendsThePositionPastTheTable) {
   // Past the table's end: the coming-soon modal draws a position to replay.
+  // A player this far has every pack; the replay may draw any position.
+  keysInCache = ServedContent::LevelKeys(21, 60);
   StartAt(61);
   ASSERT_EQ(Controller().Level(), nullptr);
   ASSERT_EQ(Controller().State(), GameStates::BeforeGame);

@@ -20,6 +20,7 @@ class LevelLoaderTest : public GameplayScenario {
 }  // namespace
 
 TEST_F(LevelLoaderTest, LevelsComeFromThePacksOnceEnoughLevelsAreCompleted) {
+  keysInCache = ServedContent::LevelKeys(21, 30);
   // Position 21 plays level 21, which only a pack holds.
   StartCompleted(19, 21);
   EXPECT_FALSE(Loader().IsServerLevelInit());
@@ -36,36 +37,56 @@ TEST_F(LevelLoaderTest, LevelsComeFromThePacksOnceEnoughLevelsAreCompleted) {
 }
 
 TEST_F(LevelLoaderTest, ALevelPlayedFromAPackBringsTheNextPackInWhenOnline) {
-  StartCompleted(20, 21);
-  ASSERT_TRUE(harness->StepUntil([] { return User().nextLvlsPackIsLoaded; }, 10));
-  EXPECT_TRUE(harness->Logged("LVLs Pack Load Succeeded"));
+  // Position 22 is in the first pack; the next ten positions reach into the second.
+  keysInCache = ServedContent::LevelKeys(21, 30);
+  StartCompleted(21, 22);
+  ASSERT_NE(Controller().Level(), nullptr);
+  // Offline from here on: the level plays from the cache and no download is tried. The loader
+  // checks the connection one frame after the level is in.
+  content->server().Stop();
+  harness->Step(60);
+  EXPECT_FALSE(User().nextLvlsPackIsLoaded);
+  EXPECT_FALSE(harness->Logged("Failed To Load The LVLs Pack"));
   harness.reset();
 
-  StartGame([](UserRecord& user) {
-    user.levelCompleteCount = SafeInt(20);
-    user.currentLevel = SafeInt(21);
-    Application::SetInternetReachability(NetworkReachability::NotReachable);
-  });
-  ASSERT_NE(Controller().Level(), nullptr);
-  harness->Step(10);
-  EXPECT_FALSE(User().nextLvlsPackIsLoaded);
+  ASSERT_TRUE(content->server().Start());
+  StartCompleted(21, 22);
+  ASSERT_TRUE(harness->StepUntil([] { return User().nextLvlsPackIsLoaded; }, 200));
+  EXPECT_TRUE(harness->Logged("LVLs Pack Load Succeeded"));
+  EXPECT_EQ(content->server().Hits("/bundles/pack_1.bundle"), 1);
 }
 
-TEST_F(LevelLoaderTest, APackLevelWhoseFilesDoNotMatchTheManifestIsRefused) {
-  packsFolder = TestPaths::FreshDir("packs");
-  std::filesystem::copy(TestPaths::Generated() / "packs" / "pack_0", packsFolder / "pack_0",
-                        std::filesystem::copy_options::recursive);
-  const auto picture = packsFolder / "pack_0" / "Level 0021" / "picture.png";
+TEST_F(LevelLoaderTest, APackLevelWhoseFilesAreDamagedOnDiskIsRefusedThenUnpackedAgain) {
+  keysInCache = ServedContent::LevelKeys(21, 30);
+  StartCompleted(20, 21);
+  ASSERT_NE(Controller().Level(), nullptr);
+  // The first pack's files as they were unpacked for level 21.
+  std::filesystem::path unpacked;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(dataFolder / "content" / "unpacked")) {
+    unpacked = entry.path();
+  }
+  ASSERT_FALSE(unpacked.empty());
   {
-    std::fstream file(picture, std::ios::in | std::ios::out | std::ios::binary);
+    std::fstream file(unpacked / "Level 0022" / "picture.png",
+                      std::ios::in | std::ios::out | std::ios::binary);
     file.seekp(100);
     file.put('\x5a');
   }
-  StartCompleted(20, 21);
+  Controller().QuitFromLevel();
+  // Level 22 plays at position 23.
+  Controller().UpdateLevelIndex(23, true);
+  Controller().LoadNextLevel(true);
   EXPECT_TRUE(harness->LoggedError("does not match its manifest"));
-  // The player goes on to the next position's level, which the same pack holds intact.
+  // The player goes on to the next position's level, from the pack unpacked again out of its
+  // checked bundle; so the next try of level 22 plays it.
   ASSERT_NE(Controller().Level(), nullptr);
-  EXPECT_EQ(Level().gameObject()->name, "Level 0023");
+  EXPECT_EQ(Level().gameObject()->name, "Level 0024");
+  Controller().QuitFromLevel();
+  Controller().UpdateLevelIndex(23, true);
+  Controller().LoadNextLevel(true);
+  ASSERT_NE(Controller().Level(), nullptr);
+  EXPECT_EQ(Level().gameObject()->name, "Level 0022");
 }
 
 TEST_F(LevelLoaderTest, ARandomReplayOfABuiltInPositionIsLoadedByKey) {

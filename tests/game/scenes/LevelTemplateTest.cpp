@@ -14,8 +14,8 @@
 #include "game/gameplay/DifferenceTrigger.h"
 #include "game/gameplay/DifferencesLevel.h"
 #include "game/gameplay/file/LevelFile.h"
+#include "game/gameplay/file/LevelPackManifest.h"
 #include "game/scenes/LevelTemplate.h"
-#include "game/startup/LevelPackCatalogue.h"
 #include "game/tutorial/Tutorial.h"
 #include "support/EngineTest.h"
 
@@ -116,14 +116,17 @@ TEST_F(LevelTemplateTest, EveryLevelBuildsASoundTemplateWhereItsFilePutsThings) 
     ExpectSoundLevel(*levelTemplate, *file.level, id);
     ++checked;
   }
-  const LevelPackCatalogue packs(TestPaths::Generated() / "packs");
-  for (int id = 21; id <= 60; ++id) {
-    const auto* level = packs.Find(levelfile::LevelKey(id));
-    ASSERT_NE(level, nullptr) << id;
-    auto levelTemplate = LevelTemplate::Load(level->JsonFile(), id);
-    ASSERT_TRUE(levelTemplate) << id;
-    ExpectSoundLevel(*levelTemplate, *LevelFile::Load(level->JsonFile()).level, id);
-    ++checked;
+  for (const char* pack : {"pack_0", "pack_1", "pack_2", "pack_3"}) {
+    const fs::path folder = TestPaths::Generated() / "packs" / pack;
+    const auto read = levelfile::LevelPackManifest::Load(folder);
+    ASSERT_TRUE(read.problems.empty()) << pack;
+    for (const auto& level : read.manifest.levels) {
+      const fs::path json = folder / (level.key + ".json");
+      auto levelTemplate = LevelTemplate::Load(json, level.id);
+      ASSERT_TRUE(levelTemplate) << level.key;
+      ExpectSoundLevel(*levelTemplate, *LevelFile::Load(json).level, level.id);
+      ++checked;
+    }
   }
   EXPECT_EQ(checked, 60);
   for (const auto& line : harness->Log()) EXPECT_NE(line.type, LogType::Error) << line.message;

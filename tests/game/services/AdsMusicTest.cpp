@@ -25,8 +25,6 @@ class AdsMusicTest : public ::testing::Test {
                              TestPaths::Generated() / "Resources"};
     options.frameDelta = 1.0 / 64.0;
     options.configuration = ShippedConfiguration::Values();
-    options.configuration["content"] = {
-        {"packsFolder", (TestPaths::Generated() / "packs").string()}};
     harness = std::make_unique<Harness>(options);
     BuildScenes::Register();
     GameLoader::OnBeforeSceneLoadRuntimeMethod();

@@ -46,9 +46,7 @@ class UserConsentFlowTest : public ::testing::Test {
     if (!settingsFirst.empty())
       options.resourceRoots.insert(options.resourceRoots.begin(), settingsFirst);
     options.frameDelta = 1.0 / 64.0;
-    options.configuration = {
-        {"content", {{"packsFolder", (TestPaths::Generated() / "packs").string()}}},
-        {"consentPlatform", platform}};
+    options.configuration = {{"consentPlatform", platform}};
     harness = std::make_unique<Harness>(options);
     BuildScenes::Register();
     GameLoader::OnBeforeSceneLoadRuntimeMethod();

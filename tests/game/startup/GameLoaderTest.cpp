@@ -59,9 +59,7 @@ class GameLoaderTest : public ::testing::Test {
                              TestPaths::Generated() / "Resources"};
     // Outside the consent platform's countries, whatever the machine's locale: only the game's
     // own consent popup asks.
-    options.configuration = {
-        {"content", {{"packsFolder", (TestPaths::Generated() / "packs").string()}}},
-        {"consentPlatform", {{"country", "US"}}}};
+    options.configuration = {{"consentPlatform", {{"country", "US"}}}};
     harness = std::make_unique<Harness>(options);
     BuildScenes::Register();
     GameLoader::OnBeforeSceneLoadRuntimeMethod();
@@ -179,6 +177,33 @@ TEST_F(GameLoaderTest, FromAFreshDataFolderStartUpWaitsForTheDataThenConsentThen
   EXPECT_EQ(GameLoader::instance(), nullptr);
 }
 
+TEST_F(GameLoaderTest, TheLoadScreensBarComesWithThePlayersDataAndFollowsTheSceneLoad) {
+  Launch();
+  harness->Step();
+  auto* bar = FindObjectOfType<Code::UI::ProgressBar>(true);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->gameObject()->activeSelf()) << "no player data yet";
+  ASSERT_TRUE(harness->StepUntil([] { return UserDBManager::user != nullptr; }, 60));
+  harness->Step();
+  EXPECT_TRUE(bar->gameObject()->activeSelf());
+  // Until consent is settled the game scene is not loading: the bar stands at its offset.
+  EXPECT_FLOAT_EQ(bar->_value, 0.1f);
+
+  GameLoader* loader = GameLoader::instance();
+  ASSERT_TRUE(ConsentAnswers::StepUntil(
+      *harness, [&] { return loader->asyncSceneLoading.has_value(); }, 200));
+  // Held before it switches scenes, so that the bar can be seen at the load's 0.9.
+  loader->asyncSceneLoading->SetAllowSceneActivation(false);
+  harness->Step(3);
+  EXPECT_FLOAT_EQ(loader->asyncSceneLoading->progress(), 0.9f);
+  EXPECT_FLOAT_EQ(bar->_value, 1.0f);
+  // Once the logo has faded in, a spinner says that loading goes on.
+  harness->StepSeconds(0.6);
+  EXPECT_TRUE(Named<Image>("Loading")->gameObject()->activeSelf());
+  loader->asyncSceneLoading->SetAllowSceneActivation(true);
+  EXPECT_TRUE(harness->StepUntil(InGame, 5));
+}
+
 TEST_F(GameLoaderTest, TheLoaderSceneShowsItsLoadScreenAndPlaysTheMenuMusic) {
   Launch();
   harness->Step(14);
@@ -193,9 +218,7 @@ TEST_F(GameLoaderTest, TheLoaderSceneShowsItsLoadScreenAndPlaysTheMenuMusic) {
   auto* animations = FindObjectOfType<Moravine::Animations::LoadScreenAnimations>();
   ASSERT_NE(animations, nullptr);
   EXPECT_EQ(animations->components.nameImage.get(), logo);
-  auto* bar = FindObjectOfType<Code::UI::ProgressBar>();
-  ASSERT_NE(bar, nullptr);
-  EXPECT_FLOAT_EQ(bar->_value, 0.f);
+  EXPECT_NE(FindObjectOfType<Code::UI::ProgressBar>(true), nullptr);
 
   MusicController* music = GameLoader::instance()->MusicController.get();
   ASSERT_NE(music, nullptr);

@@ -16,9 +16,11 @@
 namespace {
 class LevelsWillSoonTest : public WindowsScenario {
  protected:
-  // A player past both tutorials at that position of the level order; the game opens on the game
-  // window (the menu tutorial's start flag, which would open the menu, is left unset).
+  // A player past both tutorials at that position of the level order, with every pack downloaded
+  // on the way there; the game opens on the game window (the menu tutorial's start flag, which
+  // would open the menu, is left unset).
   void StartPlayerAt(int position) {
+    keysInCache = ServedContent::LevelKeys(21, 60);
     StartGame([position](UserRecord& user) {
       user.currentLevel = SafeInt(position);
       user.levelCompleteCount = SafeInt(position - 1);

@@ -52,8 +52,6 @@ class MainRoadTest : public ::testing::Test {
     options.resourceRoots = {TestPaths::Assets() / "Resources",
                              TestPaths::Generated() / "Resources"};
     options.frameDelta = 1.0 / 64.0;
-    options.configuration = {
-        {"content", {{"packsFolder", (TestPaths::Generated() / "packs").string()}}}};
     harness = std::make_unique<Harness>(options);
     BuildScenes::Register();
     GameLoader::OnBeforeSceneLoadRuntimeMethod();

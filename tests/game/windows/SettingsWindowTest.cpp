@@ -8,6 +8,7 @@
 #include "engine/device/Application.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/ImageColorLerp.h"
@@ -268,6 +269,12 @@ TEST_F(SettingsWindowTest, OverTheMenuTheWindowTakesTheMenuLayoutWithoutTheWayTo
   EXPECT_EQ(Settings().modal->sizeDelta(), Vector2(900, 1190));
   EXPECT_EQ(Settings().textButtonsParent->anchoredPosition(), Vector2(0, -425));
   EXPECT_FALSE(Settings().buttonMainMenu->activeSelf());
+  // A new language rewrites the menu's level label under the window.
+  Press(Labelled("set_language"));
+  const int next = Controller().LevelIndex();
+  EXPECT_EQ(menu->menuComponents.tmp_Level->text(),
+            Format(LocaleService::Instance().GetString("level_number_small"), next));
+  EXPECT_NE(menu->menuComponents.tmp_Level->text(), "Level " + std::to_string(next));
   Close();
   EXPECT_TRUE(IsCurrent(*menu));
 }

@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Debug.h"
-#include "game/startup/LevelPackCatalogue.h"
-#include "support/TestPaths.h"
+#include "game/gameplay/file/LevelPackManifest.h"
 
 namespace {
-namespace fs = std::filesystem;
+using levelfile::LevelPackManifest;
 
 nlohmann::json Entry(const std::string& key, nlohmann::json id) {
   return {{"key", key},
@@ -20,7 +16,7 @@ nlohmann::json Entry(const std::string& key, nlohmann::json id) {
 
 // A downloaded manifest is outside input: one bad entry is refused on its own, and the pack's
 // other levels stay playable.
-TEST(LevelPackCatalogueTest, AnEntryWithABadIdIsRefusedAndTheRestOfThePackKept) {
+TEST(LevelPackManifestTest, AnEntryWithABadIdIsRefusedAndTheRestOfThePackKept) {
   struct Case {
     const char* name;
     nlohmann::json entry;
@@ -42,6 +38,12 @@ TEST(LevelPackCatalogueTest, AnEntryWithABadIdIsRefusedAndTheRestOfThePackKept) 
          e["key"] = 22;
          return e;
        }()},
+      {"a file that leaves the pack",
+       [] {
+         auto e = Entry("Level 0022", 22);
+         e["files"][0]["path"] = "../../outside.png";
+         return e;
+       }()},
       {"size as text",
        [] {
          auto e = Entry("Level 0022", 22);
@@ -52,25 +54,24 @@ TEST(LevelPackCatalogueTest, AnEntryWithABadIdIsRefusedAndTheRestOfThePackKept) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Debug::ClearCaptured();
-    const fs::path packs = TestPaths::FreshDir("catalogue");
-    fs::create_directories(packs / "pack_0");
     const nlohmann::json manifest = {
         {"name", "pack_0"},
         {"levels", {Entry("Level 0021", 21), c.entry, Entry("Level 0023", 23)}}};
-    std::ofstream(packs / "pack_0" / "manifest.json") << manifest.dump();
-
-    const LevelPackCatalogue catalogue(packs);
-    ASSERT_NE(catalogue.Find("Level 0021"), nullptr);
-    ASSERT_NE(catalogue.Find("Level 0023"), nullptr);
-    EXPECT_EQ(catalogue.Find("Level 0023")->id, 23);
-    const LevelPackCatalogue::PackLevel* odd = catalogue.Find("Level 0022");
+    const auto read = LevelPackManifest::Parse(manifest.dump(), "pack_0/manifest.json");
+    const LevelPackManifest& pack = read.manifest;
+    ASSERT_NE(pack.Find("Level 0021"), nullptr);
+    ASSERT_NE(pack.Find("Level 0023"), nullptr);
+    EXPECT_EQ(pack.Find("Level 0023")->id, 23);
+    const levelfile::PackLevel* odd = pack.Find("Level 0022");
     if (std::string(c.name) == "size as text") {
       ASSERT_NE(odd, nullptr) << "a size that is no number only fails the file's check";
       EXPECT_EQ(odd->files[0].size, 0u);
     } else {
       EXPECT_EQ(odd, nullptr);
-      EXPECT_TRUE(Debug::HasLogged("has a malformed level entry", LogType::Error));
+      ASSERT_EQ(read.problems.size(), 1u);
+      EXPECT_NE(read.problems[0].find("pack_0/manifest.json has a malformed level entry"),
+                std::string::npos)
+          << read.problems[0];
     }
   }
 }
