@@ -28,9 +28,12 @@ class LevelLoadBtnTest : public GameplayScenario {
     ASSERT_NE(Controller().Level(), nullptr);
     FindAllPairs();
     ASSERT_TRUE(harness->StepUntil([] { return CompleteWindow().AreButtonsShown(); }, 1000));
+    // A player this far on gets the interstitial after a win: it is watched and closed first.
+    if (ShownAd()) WatchAdToTheEnd();
   }
 
   static LevelLoadBtn& Continue() { return *CompleteWindow().levelLoadBtn; }
+  void PressContinue() { harness->Tap(Continue().gameObject()); }
   static std::string Label(const LevelLoadBtn& button) { return button.btnText->text(); }
   static bool Usable(const LevelLoadBtn& button) { return button.button->IsInteractable(); }
   static float Alpha(const LevelLoadBtn& button) { return button.button->targetGraphic->color.a; }
@@ -88,7 +91,7 @@ TEST_F(LevelLoadBtnTest, AfterTheBuiltInLevelsContinueDownloadsTheNextPackWithPr
   EXPECT_FALSE(Widget().contentObj->activeSelf());
   EXPECT_TRUE(User().nextLvlsPackIsLoaded);
 
-  harness->Tap(Continue().gameObject());
+  PressContinue();
   ASSERT_TRUE(
       harness->StepUntil([] { return Controller().Level() && Controller().IsInGame(); }, 60));
   EXPECT_EQ(Level().gameObject()->name, "Level 0021");
@@ -125,14 +128,14 @@ TEST_F(LevelLoadBtnTest, OfflineTheButtonStaysDisabledAndRecoversWhenTheServerCo
   ExpectOffline(Continue());
   EXPECT_EQ(InternetConnectionChecker::Instance()->ConnectionStatus(),
             InternetStatus::NotConnected);
-  harness->Tap(Continue().gameObject());
+  PressContinue();
   harness->Step(5);
   EXPECT_TRUE(CompleteWindow().AreButtonsShown()) << "a press of the disabled button does nothing";
 
   ASSERT_TRUE(content->server().Start());
   ASSERT_TRUE(harness->StepUntil([] { return Usable(Continue()); }, 600));
   EXPECT_EQ(Label(Continue()), "Continue");
-  harness->Tap(Continue().gameObject());
+  PressContinue();
   ASSERT_TRUE(
       harness->StepUntil([] { return Controller().Level() && Controller().IsInGame(); }, 60));
   EXPECT_EQ(Level().gameObject()->name, "Level 0021");
@@ -141,9 +144,14 @@ TEST_F(LevelLoadBtnTest, OfflineTheButtonStaysDisabledAndRecoversWhenTheServerCo
 TEST_F(LevelLoadBtnTest, AFailedDownloadTurnsTheButtonOfflineAndTheNextProbeTriesAgain) {
   content->server().SetFault(Fault::NotFound, "/bundles/*");
   WinLevelAt(20);
-  ASSERT_TRUE(harness->StepUntil(
-      [this] { return content->server().Hits("/bundles/pack_0.bundle") >= 2; }, 600));
-  ExpectOffline(Continue());
+  // Heard after the button's own handler: each failure leaves it offline, probing again.
+  int failures = 0;
+  ScopedConnection failed = AddressablesManager::Instance()->LoadFailedEvent.Subscribe([&](bool) {
+    ++failures;
+    ExpectOffline(Continue());
+  });
+  ASSERT_TRUE(harness->StepUntil([&] { return failures >= 2; }, 600));
+  EXPECT_GE(content->server().Hits("/bundles/pack_0.bundle"), 2);
   EXPECT_TRUE(harness->Logged("Failed To Load The LVLs Pack"));
   content->server().SetFault(Fault::None);
   ASSERT_TRUE(harness->StepUntil([] { return Usable(Continue()); }, 600));
