@@ -168,9 +168,7 @@ void BM_MetaSession(benchmark::State& state) {
   const fs::path data = fs::temp_directory_path() / "quillane-bench-meta-session";
   fs::remove_all(data);
   for (auto _ : state) {
-    Configuration::Set(
-        {{"dataFolder", data.string()},
-         {"content", {{"packsFolder", (fs::path(QUILLANE_GENERATED_DIR) / "packs").string()}}}});
+    Configuration::Set({{"dataFolder", data.string()}});
     Resources::SetRoots({fs::path(QUILLANE_ASSETS_DIR) / "Resources",
                          fs::path(QUILLANE_GENERATED_DIR) / "Resources"});
     Application::Reset();

@@ -34,7 +34,8 @@ constexpr float kMetaRow = -600;
 constexpr Vector2 kMetaButtonSize{640, 180};
 constexpr Vector2 kPlayPosition{0, -800};
 constexpr Vector2 kPlaySize{620, 200};
-// The download's progress, in the band between the play button and the screen's bottom edge.
+// The download's progress right under the play button, as on the level-complete window; above
+// the row of meta buttons it would read as the area's own progress.
 constexpr Vector2 kProgressPosition{0, -925};
 
 void BuildTopBar(const MetaKit& kit, RectTransform* window, MenuWindow* menu, Transform* flights,

@@ -7,7 +7,6 @@
 
 #include "app/GameStart.h"
 #include "app/window/GameInWindow.h"
-#include "engine/core/Configuration.h"
 #include "engine/ui/Button.h"
 #include "game/gameplay/DifferenceTrigger.h"
 #include "game/gameplay/GameWindow.h"
@@ -47,7 +46,6 @@ class MenuTutorialWindowTest : public GameInWindow {
 
 TEST_F(MenuTutorialWindowTest, TheWayToTheMenuAndTheFirstCardArePointedOutByClicks) {
   ASSERT_TRUE(display.ready()) << display.error();
-  Configuration::Set({{"content", {{"packsFolder", (TestPaths::Generated() / "packs").string()}}}});
   StartGame();
   ASSERT_TRUE(StepUntil([] { return UserDBManager::WasInited(); }, 30 * kSecond));
   StoreProfile();

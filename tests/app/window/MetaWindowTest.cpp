@@ -9,7 +9,6 @@
 
 #include "app/GameStart.h"
 #include "app/window/GameInWindow.h"
-#include "engine/core/Configuration.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -65,7 +64,6 @@ class MetaWindowTest : public GameInWindow {
 
 TEST_F(MetaWindowTest, ACardIsBoughtTheChestOpensAndTheAreaListScrollsByMouseClicks) {
   ASSERT_TRUE(display.ready()) << display.error();
-  Configuration::Set({{"content", {{"packsFolder", (TestPaths::Generated() / "packs").string()}}}});
   StartGame();
   ASSERT_TRUE(StepUntil([] { return UserDBManager::WasInited(); }, 30 * kSecond));
   StoreProfile();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "game/meta/RewardAnimationHandler.h"
 #include "game/windows/MenuScenario.h"
 
@@ -333,4 +334,42 @@ TEST_F(MenuMetaTest, AFadeInThatOvertakesAFadeOutKeepsTheMenuButtonsShown) {
   EXPECT_TRUE(Shown(C().settingsButtonHolder));
   EXPECT_TRUE(C().inGameButton->interactable);
   EXPECT_NEAR(C().inGameButton->GetComponent<Image>()->color.a, 1, 0.01);
+}
+
+TEST_F(MenuMetaTest, AfterABuildAPlayButtonWaitingForItsPackComesBackFadedUntilThePackIsIn) {
+  struct Case {
+    const char* what;
+    bool serverUp;
+    // The pack is in the cache but not yet recorded: the button's check finds nothing to load
+    // while the buttons fade back in.
+    bool packInCache;
+  };
+  for (const Case c :
+       {Case{"offline", false, false}, Case{"pack found in the cache", true, true}}) {
+    SCOPED_TRACE(c.what);
+    harness.reset();
+    content = std::make_unique<ServedContent>();
+    if (!c.serverUp) content->server().Stop();
+    keysInCache = c.packInCache ? ServedContent::LevelKeys(21, 30) : std::vector<std::string>{};
+    StartAtTheMenu(Profile().Stars(5).Completed(20));
+    const auto image = [] { return C().inGameButton->GetComponent<Image>(); };
+    OpenUpgrades();
+    Press(CardFor(0)->upgradeButtonInPopup);
+    harness->StepSeconds(kPurchaseSeconds + 1);
+    ASSERT_TRUE(Shown(C().buttonHolder));
+    if (c.serverUp) {
+      EXPECT_TRUE(C().inGameButton->interactable);
+      EXPECT_NEAR(image()->color.a, 1, 0.01) << "the usable look, not the fade's faded one";
+      EXPECT_EQ(C().tmp_Level->text(), "Level 21");
+      continue;
+    }
+    EXPECT_NEAR(image()->color.a, 0.6, 0.01);
+    EXPECT_FALSE(C().inGameButton->interactable) << "a press would start a level that is not in";
+    EXPECT_FALSE(C().inGameButton->GetComponent<Animator>()->enabled());
+    EXPECT_EQ(C().tmp_Level->text(), "Connect to the internet");
+    ASSERT_TRUE(content->server().Start());
+    ASSERT_TRUE(harness->StepUntil([] { return C().inGameButton->interactable; }, 600));
+    EXPECT_NEAR(image()->color.a, 1, 0.01);
+    EXPECT_EQ(C().tmp_Level->text(), "Level 21");
+  }
 }

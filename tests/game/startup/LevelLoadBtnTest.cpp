@@ -177,6 +177,7 @@ TEST_F(LevelLoadBtnTest, PastTheEndOfTheLevelOrderThePlayButtonIsNotLeftWaiting)
     user.currentLevel = SafeInt(61);
     user.levelCompleteCount = SafeInt(60);
     user.isMenuTutorialStarted = true;
+    user.isMenuTutorialComplete = true;
   });
   // No pack follows the last position, so none is waited for.
   MenuWindow* menu = WindowManager::GetMenuWindow();
@@ -192,6 +193,7 @@ TEST_F(LevelLoadBtnTest, WithTheMenuOpenAFinishedDownloadRestoresTheMenusLevelTe
     user.currentLevel = SafeInt(21);
     user.levelCompleteCount = SafeInt(20);
     user.isMenuTutorialStarted = true;
+    user.isMenuTutorialComplete = true;
   });
   MenuWindow* menu = WindowManager::GetMenuWindow();
   ASSERT_EQ(WindowManager::CurrentWindow(), menu);

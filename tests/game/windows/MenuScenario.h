@@ -36,8 +36,11 @@ class MenuScenario : public GameplayScenario {
     std::vector<int> bought;
     bool tutorialDone = true;
     bool areaDone = false;
+    int completed = 2;
 
     Profile& Stars(int value) { return stars = value, *this; }
+    // That many levels won, the next one to play.
+    Profile& Completed(int levels) { return completed = levels, *this; }
     Profile& Area(int value) { return area = value, *this; }
     Profile& Bought(std::vector<int> layers) { return bought = std::move(layers), *this; }
     Profile& TutorialNotDone() { return tutorialDone = false, *this; }
@@ -57,6 +60,9 @@ class MenuScenario : public GameplayScenario {
     BuildScenes::Register();
     GameLoader::OnBeforeSceneLoadRuntimeMethod();
     ASSERT_TRUE(harness->StepUntil([] { return UserDBManager::WasInited(); }, 60));
+    if (!keysInCache.empty()) {
+      ASSERT_EQ(ServedContent::Download([this] { harness->Step(); }, keysInCache), "");
+    }
     if (!again) Store(profile);
     // A first start asks for consent; the player accepts, as a player does, by tapping.
     ASSERT_TRUE(ConsentAnswers::StepUntil(*harness, &MenuOpen, 300)) << "the menu did not open";
@@ -68,8 +74,8 @@ class MenuScenario : public GameplayScenario {
     user.isTutorialComplete = true;
     user.isMenuTutorialStarted = true;
     user.isMenuTutorialComplete = profile.tutorialDone;
-    user.levelCompleteCount = SafeInt(2);
-    user.currentLevel = SafeInt(3);
+    user.levelCompleteCount = SafeInt(profile.completed);
+    user.currentLevel = SafeInt(profile.completed + 1);
     user.starsCount = SafeInt(profile.stars);
     user.currentMetaArea = SafeInt(profile.area);
     user.newAreaCanChange = profile.areaDone;

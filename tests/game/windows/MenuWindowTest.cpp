@@ -2,9 +2,9 @@
 
 #include "game/foundation/MusicController.h"
 #include "game/services/AdsManager.h"
-#include "sdk/ads/AdMediationSdk.h"
 #include "game/windows/MenuScenario.h"
 #include "game/windows/QuitWindow.h"
+#include "sdk/ads/AdMediationSdk.h"
 
 using MenuWindowTest = MenuScenario;
 
@@ -67,4 +67,30 @@ TEST_F(MenuWindowTest, TheUpgradesPopupsPlayButtonStartsTheLevelToo) {
   EXPECT_FALSE(Shown(C().metaBackground)) << "the menu's popups close with it";
   Menu().SetOnInGameButtonState(false);
   EXPECT_TRUE(IsCurrent(Window()));
+}
+
+TEST_F(MenuWindowTest, WithoutTheNextPackBothPlayButtonsAskForTheInternetUntilItComes) {
+  content->server().Stop();
+  StartAtTheMenu(Profile().Completed(20));
+  EXPECT_EQ(C().tmp_Level->text(), "Connect to the internet");
+  EXPECT_EQ(C().tmo_Level1->text(), "Connect to the internet");
+  EXPECT_FALSE(C().inGameButton->IsInteractable());
+  Press(C().inGameButton);
+  harness->Step(2);
+  EXPECT_TRUE(IsCurrent(Menu())) << "the waiting button starts nothing";
+  OpenUpgrades();
+  EXPECT_FALSE(C().metaInGameButton->IsInteractable());
+  EXPECT_EQ(C().tmo_Level1->text(), "Connect to the internet");
+
+  // Both buttons follow the one download and come back with the level's number.
+  ASSERT_TRUE(content->server().Start());
+  ASSERT_TRUE(harness->StepUntil([] { return C().metaInGameButton->IsInteractable(); }, 600));
+  EXPECT_TRUE(C().inGameButton->IsInteractable());
+  EXPECT_EQ(C().tmp_Level->text(), "Level 21");
+  EXPECT_EQ(C().tmo_Level1->text(), "Level 21");
+  EXPECT_EQ(content->server().Hits("/bundles/*"), 1);
+  Press(C().metaInGameButton);
+  EXPECT_TRUE(IsCurrent(Window()));
+  ASSERT_NE(Controller().Level(), nullptr);
+  EXPECT_EQ(Controller().Level()->gameObject()->name, "Level 0021");
 }
