@@ -20,6 +20,7 @@
 #include "game/windows/LevelCompletedImageLoader.h"
 #include "game/windows/WindowManager.h"
 #include "support/ConsentAnswers.h"
+#include "support/ShippedConfiguration.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -52,6 +53,9 @@ class MainRoadTest : public ::testing::Test {
     options.resourceRoots = {TestPaths::Assets() / "Resources",
                              TestPaths::Generated() / "Resources"};
     options.frameDelta = 1.0 / 64.0;
+    // As the game ships, on a device with a language set.
+    options.configuration = ShippedConfiguration::Values();
+    options.configuration["device"]["culture"] = "en-US";
     harness = std::make_unique<Harness>(options);
     BuildScenes::Register();
     GameLoader::OnBeforeSceneLoadRuntimeMethod();
@@ -71,6 +75,12 @@ class MainRoadTest : public ::testing::Test {
   }
   static CompleteLevelWindow& Complete() {
     return *WindowManager::GetWindowInstance<CompleteLevelWindow>();
+  }
+  // The shipped content and settings hold together: a start and a level log no error.
+  void ExpectNoErrorLogged() const {
+    for (const LogEntry& line : harness->Log()) {
+      EXPECT_NE(line.type, LogType::Error) << line.message;
+    }
   }
   static int Stars() { return UserDBManager::user->Current().starsCount.GetValue(); }
   static int Award() { return GameSettings::Instance()->gameParametres.startsAfterLvl; }
@@ -123,9 +133,11 @@ TEST_F(MainRoadTest, FirstWinAwardsStarsContinuesToLevelTwoAndARestartResumesThe
   ASSERT_TRUE(harness->StepUntil([] { return LevelInPlay(); }, 200));
   EXPECT_EQ(GameController::Instance()->LevelIndex(), 2);
   EXPECT_FALSE(Complete().gameObject()->activeInHierarchy());
+  ExpectNoErrorLogged();
 
   StartTheGame();
   EXPECT_EQ(GameController::Instance()->LevelIndex(), 2) << "a restart resumes at level 2";
   EXPECT_FALSE(TutorialGuide::IsRunning());
   EXPECT_EQ(Stars(), Award()) << "the stars are kept";
+  ExpectNoErrorLogged();
 }
