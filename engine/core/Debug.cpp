@@ -19,8 +19,13 @@ std::mutex& Lock() {
 }
 // Long runs (autoplay, soak tests) must not grow the sink without bound.
 constexpr size_t kMaxCaptured = 100000;
+thread_local std::vector<LogEntry>* heldLines = nullptr;
 
 void Write(LogType type, const std::string& message) {
+  if (heldLines) {
+    heldLines->push_back({type, message});
+    return;
+  }
   const std::lock_guard<std::mutex> guard(Lock());
   if (Echo()) {
     const char* prefix = type == LogType::Error     ? "[error] "
@@ -43,6 +48,11 @@ void Debug::ClearCaptured() {
   Sink().clear();
 }
 void Debug::SetEcho(bool echo) { Echo() = echo; }
+void Debug::HoldOnThisThread(std::vector<LogEntry>* held) { heldLines = held; }
+
+void Debug::Replay(const std::vector<LogEntry>& entries) {
+  for (const auto& e : entries) Write(e.type, e.message);
+}
 
 bool Debug::HasLogged(const std::string& text, LogType type) {
   const std::lock_guard<std::mutex> guard(Lock());

@@ -24,4 +24,9 @@ class Debug {
   static bool HasLogged(const std::string& text);
   // Tests keep stderr quiet; the capture sink still records everything.
   static void SetEcho(bool echo);
+
+  // While a thread holds its lines (a worker running a job), what it logs is kept in `held`
+  // instead of written; null writes again. Replay writes held lines, on the main thread.
+  static void HoldOnThisThread(std::vector<LogEntry>* held);
+  static void Replay(const std::vector<LogEntry>& entries);
 };

@@ -51,7 +51,7 @@ void Engine::Step() {
   Http::Poll(b->NetworkWaitSeconds());
   ObjectStore::RunPendingStarts();
   ObjectStore::UpdateAll();
-  Resources::CompletePendingLoads();
+  Resources::CompletePendingLoads(b->deterministic());
   RoutineScheduler::ResumeFrameWaits();
   InvokeScheduler::RunDue();
   ObjectStore::LateUpdateAll();

@@ -2,11 +2,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Debug.h"
@@ -30,7 +29,7 @@ class ResourceRequest : public AsyncOperation {
 class Resources {
  public:
   static void SetRoots(std::vector<std::filesystem::path> roots);
-  static const std::vector<std::filesystem::path>& Roots();
+  static std::vector<std::filesystem::path> Roots();
 
   // The file for a resource path, trying the given extensions in order.
   static std::optional<std::filesystem::path> Find(const std::string& path,
@@ -52,15 +51,23 @@ class Resources {
   }
 
   // Templates registered by path, as an editor's prefab files would be; a registered loader may
-  // also build templates from files (levels).
+  // also build templates from files (levels). For an asynchronous load the loader runs on a
+  // worker thread: it may read files and make assets (sprites, textures of its own) but touch no
+  // scene object; what it logs is written when the load completes.
   static void RegisterPrefab(const std::string& path, Prefab prefab);
   using PrefabLoader = std::function<std::optional<Prefab>(const std::string& path)>;
   static void SetPrefabLoader(PrefabLoader loader);
+  // Blocking. A template that an asynchronous load brought in (one of the last few) is taken
+  // as it is, and one still loading in the background is waited for.
   static std::optional<Prefab> LoadPrefab(const std::string& path);
-  // Completes on the next frame's routine stage.
+  // The loader and the decoding of the template's pictures run on a worker; the request
+  // completes in a later frame's routine stage (see CompletePendingLoads).
   static ResourceRequest<Prefab> LoadPrefabAsync(const std::string& path);
 
-  // Frame stage 4: finishes the asynchronous loads asked for before this frame.
-  static void CompletePendingLoads();
+  // Frame stage 4: finishes the asynchronous loads asked for before this frame: all of them,
+  // waiting for their work if need be, when `waitForWork` (a deterministic backend); otherwise
+  // those whose work is done, so the frame never waits.
+  static void CompletePendingLoads(bool waitForWork);
+  // Drops the pending loads and the templates loaded ahead; work already running is waited for.
   static void CancelPendingLoads();
 };

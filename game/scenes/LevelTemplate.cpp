@@ -241,5 +241,12 @@ std::optional<Prefab> LevelTemplate::Load(const std::filesystem::path& levelJson
   data->picture = SpriteOfFile(folder / data->file.picture, data->file.width, data->file.height);
   data->upPatches = Patches(data->file.upTriggers, folder);
   data->downPatches = Patches(data->file.downTriggers, folder);
-  return Prefab{key, [data](Transform* parent) { return BuildLevel(*data, parent); }};
+  Prefab prefab{key, [data](Transform* parent) { return BuildLevel(*data, parent); }};
+  prefab.textures.push_back(data->picture->texture);
+  for (const auto* patches : {&data->upPatches, &data->downPatches}) {
+    for (const auto& patch : *patches) {
+      if (patch) prefab.textures.push_back(patch->texture);
+    }
+  }
+  return prefab;
 }

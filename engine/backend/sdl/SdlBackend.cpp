@@ -11,6 +11,7 @@
 #include "engine/backend/sdl/FontChain.h"
 #include "engine/backend/sdl/FontMeasurer.h"
 #include "engine/backend/sdl/Painter.h"
+#include "engine/backend/sdl/PictureDecoder.h"
 #include "engine/backend/sdl/SdlAudioOutput.h"
 #include "engine/backend/sdl/UiRenderer.h"
 #include "engine/core/Debug.h"
@@ -186,6 +187,12 @@ void SdlBackend::BeginFrame() {
 void SdlBackend::PollInput(std::vector<InputEvent>& out) { input_.Take(out); }
 
 const TextMeasurer& SdlBackend::textMeasurer() const { return *measurer_; }
+
+Backend::PictureDecoder SdlBackend::pictureDecoder() const { return &DecodePicture; }
+
+void SdlBackend::UploadAhead(const std::vector<std::shared_ptr<Texture>>& textures) {
+  for (const auto& texture : textures) ui_->UploadAhead(texture);
+}
 
 TextPainter& SdlBackend::textPainter() { return ui_->text(); }
 

@@ -62,6 +62,11 @@ class SdlBackend : public Backend {
   const TextMeasurer& textMeasurer() const override;
   void Render() override;
   bool QuitRequested() const override { return input_.quitRequested(); }
+  // Loads finish when their work is done, and their pictures are decoded on the worker and
+  // uploaded over the frames after, so that taking a level never holds up a frame.
+  bool deterministic() const override { return false; }
+  PictureDecoder pictureDecoder() const override;
+  void UploadAhead(const std::vector<std::shared_ptr<Texture>>& textures) override;
 
   // The next frame drawn is kept in lastFrame(), and saved as a PNG when a file is given.
   void CaptureNextFrame(std::filesystem::path pngFile = {});

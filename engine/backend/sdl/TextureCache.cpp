@@ -18,6 +18,12 @@ SDL_Texture* TextureCache::Upload(const Texture& texture) {
     surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(texture.pixels->data()),
                                                  texture.width, texture.height, 32,
                                                  texture.width * 4, SDL_PIXELFORMAT_ABGR8888);
+  } else if (const auto& decoded = texture.decoded;
+             decoded && decoded->width > 0 && decoded->height > 0 &&
+             decoded->rgba.size() >= static_cast<size_t>(decoded->width) * decoded->height * 4) {
+    surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(decoded->rgba.data()),
+                                                 decoded->width, decoded->height, 32,
+                                                 decoded->width * 4, SDL_PIXELFORMAT_ABGR8888);
   } else if (!texture.path.empty()) {
     surface = IMG_Load(texture.path.c_str());
   }
@@ -56,6 +62,8 @@ TextureCache::Entry TextureCache::Get(const std::shared_ptr<Texture>& texture) {
   Sweep();
   Entry entry;
   entry.texture = Upload(*texture);
+  // The renderer's copy is all that is drawn from now on.
+  texture->decoded.reset();
   if (entry.texture) {
     int w = 0, h = 0;
     SDL_QueryTexture(entry.texture, nullptr, nullptr, &w, &h);
@@ -63,6 +71,28 @@ TextureCache::Entry TextureCache::Get(const std::shared_ptr<Texture>& texture) {
   }
   held_[texture.get()] = {texture, texture->pixels.get(), entry};
   return entry;
+}
+
+bool TextureCache::IsHeld(const std::shared_ptr<Texture>& texture) const {
+  auto it = held_.find(texture.get());
+  return it != held_.end() && it->second.source.lock() == texture &&
+         it->second.pixels == texture->pixels.get();
+}
+
+void TextureCache::QueueUpload(const std::shared_ptr<Texture>& texture) {
+  if (texture) queued_.push_back(texture);
+}
+
+void TextureCache::UploadQueued(size_t bytes) {
+  size_t uploaded = 0;
+  while (!queued_.empty() && uploaded < bytes) {
+    const std::shared_ptr<Texture> texture = queued_.front().lock();
+    queued_.pop_front();
+    // Let go of meanwhile, or already drawn.
+    if (!texture || IsHeld(texture)) continue;
+    const Entry entry = Get(texture);
+    uploaded += static_cast<size_t>(entry.size.x * entry.size.y * 4);
+  }
 }
 
 void TextureCache::Sweep() {

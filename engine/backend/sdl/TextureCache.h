@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <deque>
 #include <memory>
 #include <set>
 #include <string>
@@ -10,9 +12,10 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 
-// The renderer's copies of the engine's textures: PNG files loaded with SDL_image, or pixels
-// made in code. A texture is uploaded on first use (and again when given new pixels) and dropped
-// once the engine lets go of it.
+// The renderer's copies of the engine's textures: PNG files loaded with SDL_image (or decoded
+// ahead by a load), or pixels made in code. A texture is uploaded on first use (and again when
+// given new pixels) and dropped once the engine lets go of it. Textures queued ahead go up a few
+// per frame, so that a level's pictures do not all land on the frame that first draws them.
 class TextureCache {
  public:
   explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -29,6 +32,10 @@ class TextureCache {
   // Drops the copies of textures nobody holds any more.
   void Sweep();
 
+  void QueueUpload(const std::shared_ptr<Texture>& texture);
+  // Uploads queued textures until `bytes` of pixels have gone up (at least one texture).
+  void UploadQueued(size_t bytes);
+
  private:
   struct Held {
     std::weak_ptr<Texture> source;
@@ -36,8 +43,10 @@ class TextureCache {
     Entry entry;
   };
   SDL_Texture* Upload(const Texture& texture);
+  bool IsHeld(const std::shared_ptr<Texture>& texture) const;
 
   SDL_Renderer* renderer_;
   std::unordered_map<const Texture*, Held> held_;
+  std::deque<std::weak_ptr<Texture>> queued_;
   std::set<std::string> reported_;
 };

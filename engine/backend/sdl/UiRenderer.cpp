@@ -25,6 +25,9 @@
 namespace {
 constexpr int kDotSize = 64;
 constexpr uint64_t kSweepEvery = 120;
+// Textures queued ahead that go up per frame: one level picture (1080x810) and its patches, about
+// a millisecond of uploading on a software renderer.
+constexpr size_t kUploadBytesPerFrame = 4 << 20;
 
 bool ShowsOutsideMasks(const Graphic& g) {
   return g.materialForRendering()->stencilComparison() == CompareFunction::NotEqual;
@@ -184,6 +187,7 @@ void UiRenderer::Draw(const CanvasView& view) {
 
 void UiRenderer::EndFrame() {
   text_.EndFrame();
+  textures_.UploadQueued(kUploadBytesPerFrame);
   if (++frames_ % kSweepEvery == 0) textures_.Sweep();
 }
 

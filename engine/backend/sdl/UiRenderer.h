@@ -36,8 +36,10 @@ class UiRenderer {
   UiRenderer& operator=(const UiRenderer&) = delete;
 
   void Draw(const CanvasView& view);
-  // After each frame: lets go of textures and text nobody uses any more.
+  // After each frame: uploads some of the textures queued ahead, lets go of textures and text
+  // nobody uses any more.
   void EndFrame();
+  void UploadAhead(const std::shared_ptr<Texture>& texture) { textures_.QueueUpload(texture); }
 
   TextPainter& text() { return text_; }
 

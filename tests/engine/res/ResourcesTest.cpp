@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
+#include <thread>
 
+#include "engine/core/GameObject.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/res/JsonFields.h"
 #include "engine/res/Resources.h"
@@ -32,7 +35,23 @@ class ResourcesTest : public EngineTest {
   void Write(const std::string& path, const std::string& text) {
     std::ofstream(root / path) << text;
   }
+  // Templates made by a loader that counts its runs and says where it ran.
+  void CountingLoader() {
+    Resources::SetPrefabLoader([this](const std::string& path) -> std::optional<Prefab> {
+      ++loads;
+      loaderThread = std::this_thread::get_id();
+      Debug::Log("loader read " + path);
+      return Prefab{path, [](Transform* parent) { return GameObject::Create("copy", parent); }};
+    });
+  }
+  void TearDown() override {
+    Resources::SetPrefabLoader(nullptr);
+    EngineTest::TearDown();
+  }
   std::filesystem::path root;
+  // Loaders of loads asked for together run side by side.
+  std::atomic<int> loads = 0;
+  std::atomic<std::thread::id> loaderThread;
 };
 }  // namespace
 
@@ -62,4 +81,51 @@ TEST_F(ResourcesTest, DeviceIdIsMadeOnceAndKeptInTheDataFolder) {
   EXPECT_EQ(id.size(), 32u);
   SystemInfo::Reset();
   EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), id);
+}
+
+TEST_F(ResourcesTest, ABackgroundLoadRunsItsLoaderOnAWorkerAndCompletesOnTheNextFrame) {
+  CountingLoader();
+  ResourceRequest<Prefab> request = Resources::LoadPrefabAsync("Levels/Level 0004");
+  EXPECT_FALSE(request.isDone());
+  harness->Step();
+  ASSERT_TRUE(request.isDone()) << "headless runs finish a load at a fixed frame";
+  ASSERT_TRUE(request.asset());
+  EXPECT_EQ(request.asset()->name, "Levels/Level 0004");
+  EXPECT_NE(loaderThread, std::this_thread::get_id());
+  EXPECT_TRUE(harness->Logged("loader read Levels/Level 0004"));
+}
+
+TEST_F(ResourcesTest, ABlockingLoadTakesWhatABackgroundLoadBroughtOrWaitsForIt) {
+  CountingLoader();
+  // Finished: the template waits for the blocking load, even with its request dropped.
+  Resources::LoadPrefabAsync("Levels/Level 0001");
+  harness->Step();
+  ASSERT_TRUE(Resources::LoadPrefab("Levels/Level 0001"));
+  EXPECT_EQ(loads, 1);
+  // Taken once: the next blocking load reads again.
+  Resources::LoadPrefab("Levels/Level 0001");
+  EXPECT_EQ(loads, 2);
+
+  // Still loading: the blocking load waits for it, and the request still completes.
+  ResourceRequest<Prefab> request = Resources::LoadPrefabAsync("Levels/Level 0002");
+  auto now = Resources::LoadPrefab("Levels/Level 0002");
+  ASSERT_TRUE(now);
+  EXPECT_EQ(now->name, "Levels/Level 0002");
+  EXPECT_EQ(loads, 3);
+  harness->Step();
+  EXPECT_TRUE(request.isDone());
+  EXPECT_TRUE(request.asset());
+  Resources::LoadPrefab("Levels/Level 0002");
+  EXPECT_EQ(loads, 4);
+
+  // Only the newest loads wait; an older one is read again.
+  for (const char* path : {"Levels/Level 0005", "Levels/Level 0006", "Levels/Level 0007"}) {
+    Resources::LoadPrefabAsync(path);
+  }
+  harness->Step();
+  EXPECT_EQ(loads, 7);
+  Resources::LoadPrefab("Levels/Level 0007");
+  EXPECT_EQ(loads, 7);
+  Resources::LoadPrefab("Levels/Level 0005");
+  EXPECT_EQ(loads, 8);
 }
