@@ -1,13 +1,11 @@
 #include "tools/levelgen/PackManifest.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
-#include <memory>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "engine/crypto/Digest.h"
 #include "game/gameplay/file/LevelFile.h"
 
 namespace levelgen {
@@ -17,24 +15,10 @@ namespace fs = std::filesystem;
 std::optional<std::string> Sha256OfFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
-  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
-                                                                  &EVP_MD_CTX_free);
-  if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1) return std::nullopt;
-  char buffer[1 << 16];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    if (EVP_DigestUpdate(context.get(), buffer, static_cast<std::size_t>(in.gcount())) != 1)
-      return std::nullopt;
-  }
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  if (EVP_DigestFinal_ex(context.get(), digest, &length) != 1) return std::nullopt;
-  std::string hex;
-  for (unsigned int i = 0; i < length; ++i) {
-    char byte[3];
-    std::snprintf(byte, sizeof byte, "%02x", digest[i]);
-    hex += byte;
-  }
-  return hex;
+  const std::string data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return std::nullopt;
+  // The same digest the game checks a downloaded pack with.
+  return Digest::Sha256Hex(data);
 }
 
 std::string WritePackManifest(const fs::path& folder, const PackContents& contents) {
