@@ -1,5 +1,5 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // One key of an animation curve: a value at a time, with the slopes the curve leaves and enters
 // it by. An infinite tangent makes the segment it touches hold its start value (a stepped key).

@@ -1,5 +1,7 @@
 #include "engine/core/Configuration.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Debug.h"
 #include "engine/res/AtomicFile.h"
 #include "engine/res/JsonText.h"

@@ -1,5 +1,7 @@
 #include "engine/harness/Harness.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Configuration.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -17,7 +19,7 @@ Harness::Harness(Options options) : options_(std::move(options)) {
   Debug::ClearCaptured();
   Debug::SetEcho(options_.echoLog);
   Configuration::Clear();
-  nlohmann::json config = options_.configuration;
+  nlohmann::json config = options_.configuration.values();
   config["dataFolder"] = options_.dataFolder.string();
   Configuration::Set(config);
   std::filesystem::create_directories(options_.dataFolder);

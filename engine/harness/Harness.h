@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Vector.h"
+#include "engine/harness/ConfigurationValues.h"
 #include "engine/input/Key.h"
 #include "engine/ui/Rect.h"
 
@@ -23,7 +22,7 @@ class Harness {
     std::filesystem::path dataFolder;  // required: every test gets a fresh folder
     std::vector<std::filesystem::path> resourceRoots;
     double frameDelta = 1.0 / 60.0;
-    nlohmann::json configuration = nlohmann::json::object();
+    ConfigurationValues configuration;
     bool echoLog = false;
     int screenWidth = 1080;
     int screenHeight = 1920;

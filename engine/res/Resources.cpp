@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/backend/Backend.h"
@@ -115,6 +116,14 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
     return std::nullopt;
   }
   return parsed;
+}
+
+bool Resources::LoadInto(const std::string& path, ScriptableObject& asset) {
+  const auto stored = LoadJson(path);
+  if (!stored) return false;
+  asset.name = path.substr(path.rfind('/') + 1);
+  asset.Deserialize(*stored);
+  return true;
 }
 
 void Resources::RegisterPrefab(const std::string& path, Prefab prefab) {

@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,13 +42,12 @@ class Resources {
   template <class T>
   static std::shared_ptr<T> Load(const std::string& path) {
     static_assert(std::is_base_of_v<ScriptableObject, T>);
-    auto stored = LoadJson(path);
-    if (!stored) return nullptr;
     auto asset = std::make_shared<T>();
-    asset->name = path.substr(path.rfind('/') + 1);
-    asset->Deserialize(*stored);
-    return asset;
+    return LoadInto(path, *asset) ? asset : nullptr;
   }
+  // Names the asset after the path and applies the stored values; false when the resource is
+  // missing or malformed.
+  static bool LoadInto(const std::string& path, ScriptableObject& asset);
 
   // Templates registered by path, as an editor's prefab files would be; a registered loader may
   // also build templates from files (levels). For an asynchronous load the loader runs on a

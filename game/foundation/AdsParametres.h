@@ -1,5 +1,5 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // Advertising thresholds. A field without a code default (zero, false or empty here) is set by the
 // settings asset alone.

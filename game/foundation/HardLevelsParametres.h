@@ -1,5 +1,5 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 // Levels with 12 or 15 differences. A field without a code default (zero, false or empty here) is

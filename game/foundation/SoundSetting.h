@@ -1,8 +1,7 @@
 #pragma once
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioClip.h"
 #include "game/foundation/SoundTypes.h"

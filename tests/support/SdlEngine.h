@@ -3,17 +3,13 @@
 
 #include <filesystem>
 #include <iostream>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/backend/sdl/SdlBackend.h"
-#include "engine/core/Configuration.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/device/Application.h"
-#include "engine/res/Resources.h"
-#include "engine/ui/Screen.h"
 #include "support/TestPaths.h"
 
 // The engine running on the SDL backend, with a fresh data folder and the real resource roots,
@@ -30,23 +26,8 @@ class SdlEngine {
   }
 
   explicit SdlEngine(const SdlBackend::Options& options,
-                     std::vector<std::filesystem::path> roots = DefaultRoots()) {
-    Debug::ClearCaptured();
-    Configuration::Clear();
-    Configuration::Set({{"dataFolder", TestPaths::FreshDir("data").string()}});
-    Resources::SetRoots(std::move(roots));
-    Application::Reset();
-    Screen::Reset();
-    auto backend = std::make_unique<SdlBackend>(options);
-    backend_ = backend.get();
-    Engine::Start(std::move(backend));
-  }
-  ~SdlEngine() {
-    Engine::Shutdown();
-    Configuration::Clear();
-    Application::Reset();
-    Screen::Reset();
-  }
+                     std::vector<std::filesystem::path> roots = DefaultRoots());
+  ~SdlEngine();
   SdlEngine(const SdlEngine&) = delete;
   SdlEngine& operator=(const SdlEngine&) = delete;
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Debug.h"

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "app/TutorialGuide.h"
 #include "engine/core/SceneManager.h"
