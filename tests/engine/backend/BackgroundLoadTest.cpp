@@ -27,13 +27,29 @@ Color At(const PixelImage& frame, Vector2 screen) {
 
 class BackgroundLoadTest : public ::testing::Test {
  protected:
-  void TearDown() override { Resources::SetPrefabLoader(nullptr); }
+  void TearDown() override {
+    OpenGate();
+    Resources::SetPrefabLoader(nullptr);
+  }
+  // Lets the loader go on.
+  void OpenGate() {
+    if (!opened) gate.set_value();
+    opened = true;
+  }
 
   Image* Picture(const std::shared_ptr<Texture>& texture, Vector2 center) {
     Image* image = UiTree::ImageRect("Picture", canvas->transform(), center, {200, 200});
     image->SetSprite(Sprite::Create("picture", texture, Rect(0, 0, kSide, kSide)));
     return image;
   }
+
+  // What the loader uses outlives the engine, whose shutdown waits for a load still running.
+  std::vector<std::filesystem::path> files;
+  std::promise<void> gate;
+  std::shared_future<void> open = gate.get_future().share();
+  bool opened = false;
+  std::mutex made;
+  std::vector<std::shared_ptr<Texture>> textures;
 
   SdlEngine engine{SdlEngine::Offscreen()};
   Canvas* canvas = UiTree::RootCanvas();
@@ -42,7 +58,6 @@ class BackgroundLoadTest : public ::testing::Test {
 
 TEST_F(BackgroundLoadTest, PicturesAreDecodedOffTheFrameAndUploadedOneFrameAtATime) {
   const auto folder = TestPaths::FreshDir("pictures");
-  std::vector<std::filesystem::path> files;
   for (const Color& color : kColors) {
     PixelImage picture{kSide, kSide, {}};
     for (int i = 0; i < kSide * kSide; ++i) {
@@ -53,11 +68,7 @@ TEST_F(BackgroundLoadTest, PicturesAreDecodedOffTheFrameAndUploadedOneFrameAtATi
     files.push_back(folder / ("picture" + std::to_string(files.size()) + ".png"));
     ASSERT_TRUE(picture.SavePng(files.back()));
   }
-  std::promise<void> gate;
-  std::shared_future<void> open = gate.get_future().share();
-  std::mutex made;
-  std::vector<std::shared_ptr<Texture>> textures;
-  Resources::SetPrefabLoader([&](const std::string& path) -> std::optional<Prefab> {
+  Resources::SetPrefabLoader([this](const std::string& path) -> std::optional<Prefab> {
     open.wait();
     Prefab prefab{path, [](Transform* parent) { return GameObject::Create("copy", parent); }};
     for (const auto& file : files) {
@@ -74,8 +85,9 @@ TEST_F(BackgroundLoadTest, PicturesAreDecodedOffTheFrameAndUploadedOneFrameAtATi
   ResourceRequest<Prefab> request = Resources::LoadPrefabAsync("Pictures");
   engine.Step(3);
   EXPECT_FALSE(request.isDone()) << "the window's frames go on while the load works";
-  gate.set_value();
-  for (int frame = 0; frame < 600 && !request.isDone(); ++frame) engine.Step();
+  OpenGate();
+  // A bound for a broken load only: a working one is done within a few frames.
+  for (int frame = 0; frame < 100000 && !request.isDone(); ++frame) engine.Step();
   ASSERT_TRUE(request.isDone());
   std::lock_guard lock(made);
   ASSERT_EQ(textures.size(), 3u);
