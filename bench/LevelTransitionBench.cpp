@@ -26,7 +26,9 @@
 #include "game/gameplay/DifferencesLevel.h"
 #include "game/gameplay/GameController.h"
 #include "game/windows/CompleteLevelWindow.h"
+#include "game/windows/RateUsWindow.h"
 #include "game/windows/WindowManager.h"
+#include "support/ConsentAnswers.h"
 #include "support/XvfbDisplay.h"
 
 namespace {
@@ -59,8 +61,20 @@ class Transitions {
     cpuMs_.push_back((ThreadCpuSeconds() - cpuStart) * 1000);
   }
 
+  // The player accepts the consent screens that come up on the way and declines to rate the
+  // game, by clicking.
   bool StepUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int frame = 0; frame < maxFrames && !done(); ++frame) Step();
+    for (int frame = 0; frame < maxFrames && !done(); ++frame) {
+      if (const Button* accept = ConsentAnswers::PopupAccept()) {
+        Click(accept->gameObject());
+      } else if (const CmpFirstLayer* dialog = ConsentAnswers::PlatformDialog()) {
+        Click(dialog->acceptAllButton->gameObject());
+      } else if (const GameObject* later = RateUsExit()) {
+        Click(later);
+      } else {
+        Step();
+      }
+    }
     return done();
   }
 
@@ -73,6 +87,15 @@ class Transitions {
     Step();
     window_.InjectMouseButton(at, false);
     Step();
+  }
+
+  static const GameObject* RateUsExit() {
+    auto* rateUs = WindowManager::GetWindowInstance<RateUsWindow>();
+    if (!rateUs || !rateUs->gameObject()->activeInHierarchy()) return nullptr;
+    for (const Button* button : rateUs->GetComponentsInChildren<Button>()) {
+      if (button->gameObject()->name == "Button button_secondary") return button->gameObject();
+    }
+    return nullptr;
   }
 
   static DifferencesLevel* LevelInPlay() {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "app/GameStart.h"
 #include "engine/backend/sdl/SdlBackend.h"

@@ -16,6 +16,7 @@ class ConfigurationValues {
   ~ConfigurationValues();
 
   nlohmann::json& operator[](const std::string& key);
+  nlohmann::json& values() { return *values_; }
   const nlohmann::json& values() const { return *values_; }
 
  private:

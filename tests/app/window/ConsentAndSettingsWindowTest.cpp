@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "app/GameStart.h"
 #include "app/window/GameInWindow.h"

@@ -2,6 +2,7 @@
 // coming-soon modal is clicked through to a replay, and the mouse wheel zooms the replayed
 // pictures, plain or with Ctrl. The screenshots are kept in test-artifacts/app_window.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/GameStart.h"
 #include "app/window/GameInWindow.h"

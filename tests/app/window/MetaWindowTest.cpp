@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "app/GameStart.h"
 #include "app/window/GameInWindow.h"

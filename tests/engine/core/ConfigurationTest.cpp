@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Configuration.h"
 #include "engine/core/Debug.h"

@@ -191,7 +191,7 @@ TEST_F(AdsManagerTest, WithoutAKeyTheAdSdkDoesNotStartAndTheGamePlaysOn) {
   StartWithCompleted(3);
   harness.reset();
   auto options = Options();
-  options.configuration.erase("ads");
+  options.configuration.values().erase("ads");
   harness = std::make_unique<Harness>(options);
   struct DatabaseHost : Component {};
   DBManager::Init(GameObject::Create("DB")->AddComponent<DatabaseHost>());
