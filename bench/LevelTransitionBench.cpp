@@ -2,7 +2,8 @@
 // window (OpenGL, hidden, at the game's full 1080x1920; on a virtual display when there is none):
 // each level won by mouse clicks, the level-complete window's continue button clicked, the next
 // level taken. Reported as the worst frame and the 99th percentile, in wall and CPU time of the
-// main thread; a hitch is a frame over 16.67 ms.
+// main thread; a hitch is a frame over 16.67 ms. Timing starts once the first level's tutorial,
+// followed as a new player does, has ended.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "app/GameStart.h"
+#include "app/TutorialGuide.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Configuration.h"
 #include "engine/core/Engine.h"
@@ -79,14 +81,23 @@ class Transitions {
   }
 
   // A left click through the window: press and release a frame apart.
-  void Click(const GameObject* target) {
-    const Vector2 at =
-        static_cast<const RectTransform*>(target->transform())->ScreenRect().center();
+  void Click(Vector2 at) {
     window_.InjectMouseMove(at);
     window_.InjectMouseButton(at, true);
     Step();
     window_.InjectMouseButton(at, false);
     Step();
+  }
+  void Click(const GameObject* target) {
+    Click(static_cast<const RectTransform*>(target->transform())->ScreenRect().center());
+  }
+  // Two fingers through the window, as a touch screen delivers them.
+  void Pinch(Vector2 centre) {
+    PlayerHands::PinchFrames(centre, [this](InputEvent::Kind phase, Vector2 first, Vector2 second) {
+      window_.InjectFinger(0, first, phase);
+      window_.InjectFinger(1, second, phase);
+      Step();
+    });
   }
 
   static const GameObject* RateUsExit() {
@@ -117,8 +128,7 @@ class Transitions {
     DifferencesLevel* level = LevelInPlay();
     const int id = GameController::Instance()->LevelID();
     for (const auto& trigger : level->components.upTriggers) {
-      if (!trigger) continue;
-      Click(trigger->gameObject());
+      if (trigger && !trigger->Triggered()) Click(trigger->gameObject());
     }
     if (!StepUntil([] { return ContinueButton() != nullptr; }, kWinFrames)) {
       error = "level " + std::to_string(id) + " was not won";
@@ -156,6 +166,18 @@ class Transitions {
   std::vector<double> cpuMs_;
 };
 
+// The tutorial's moves, made through the window.
+class Hands : public PlayerHands {
+ public:
+  explicit Hands(Transitions& run) : run_(run) {}
+  void Tap(Vector2 at) override { run_.Click(at); }
+  void Pinch(Vector2 centre) override { run_.Pinch(centre); }
+  void Wait() override { run_.Step(); }
+
+ private:
+  Transitions& run_;
+};
+
 void BM_TenLevelTransitions(benchmark::State& state) {
   XvfbDisplay display;
   if (!display.ready()) {
@@ -171,9 +193,7 @@ void BM_TenLevelTransitions(benchmark::State& state) {
   for (auto _ : state) {
     fs::remove_all(data);
     Configuration::Clear();
-    Configuration::Set(
-        {{"dataFolder", data.string()},
-         {"content", {{"packsFolder", (fs::path(QUILLANE_GENERATED_DIR) / "packs").string()}}}});
+    Configuration::Set({{"dataFolder", data.string()}});
     Resources::SetRoots({fs::path(QUILLANE_ASSETS_DIR) / "Resources",
                          fs::path(QUILLANE_GENERATED_DIR) / "Resources"});
     std::unique_ptr<SdlBackend> backend;
@@ -192,7 +212,13 @@ void BM_TenLevelTransitions(benchmark::State& state) {
       Engine::Shutdown();
       return;
     }
-    // The start-up's frames are not transitions.
+    // The start-up's frames and the tutorial's are not transitions.
+    Hands hands(run);
+    if (TutorialGuide::IsRunning() && !TutorialGuide::Follow(hands, kWinFrames)) {
+      state.SkipWithError("the first level's tutorial did not end");
+      Engine::Shutdown();
+      return;
+    }
     for (int i = 0; i < kSettleFrames; ++i) run.Step();
     run.ClearTimes();
     std::string error;

@@ -57,7 +57,7 @@ class GameplayScenario : public ::testing::Test {
     options.resourceRoots.push_back(TestPaths::Generated() / "Resources");
     options.frameDelta = kFrame;
     options.configuration = ShippedConfiguration::Values();
-    options.configuration.merge_patch(content->Configuration());
+    options.configuration.values().merge_patch(content->Configuration());
     return options;
   }
 

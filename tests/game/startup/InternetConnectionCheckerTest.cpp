@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Configuration.h"
 #include "engine/core/GameObject.h"

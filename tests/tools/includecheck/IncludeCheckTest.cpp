@@ -56,6 +56,7 @@ const Case kCases[] = {
     {"game/gameplay/GameController.cpp", "app/GameStart.h", false},
     {"game/gameplay/GameController.cpp", "sdk/ads/AdMediation.h", true},
     {"game/gameplay/file/LevelFile.cpp", "engine/core/Debug.h", false},
+    {"game/gameplay/file/LevelPackManifest.cpp", "engine/crypto/Digest.h", true},
     {"game/gameplay/file/LevelFile.cpp", "game/gameplay/file/LevelFile.h", true},
     {"app/WindowPlay.cpp", "engine/backend/sdl/SdlBackend.h", true},
     {"app/main.cpp", "<SDL.h>", false},
