@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
-#include "engine/crypto/Digest.h"
+#include "engine/crypto/Sha256Hasher.h"
 #include "game/gameplay/file/LevelFile.h"
 
 namespace levelgen {
@@ -15,10 +14,14 @@ namespace fs = std::filesystem;
 std::optional<std::string> Sha256OfFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
-  const std::string data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
   // The same digest the game checks a downloaded pack with.
-  return Digest::Sha256Hex(data);
+  Sha256Hasher hasher;
+  char buffer[1 << 16];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    hasher.Update({buffer, static_cast<std::size_t>(in.gcount())});
+  }
+  if (in.bad()) return std::nullopt;
+  return hasher.FinishHex();
 }
 
 std::string WritePackManifest(const fs::path& folder, const PackContents& contents) {
