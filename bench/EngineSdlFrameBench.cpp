@@ -7,6 +7,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "BenchWindow.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Configuration.h"
@@ -110,12 +111,7 @@ std::unique_ptr<SdlBackend> Open(Output output, benchmark::State& state) {
   options.fixedFrameDelta = 1.0 / 60.0;
   options.audio = false;
   options.openUrls = false;
-  try {
-    return std::make_unique<SdlBackend>(options);
-  } catch (const SdlBackendError& error) {
-    state.SkipWithError(error.what());
-    return nullptr;
-  }
+  return OpenBenchWindow(options, state);
 }
 
 void Prepare() {

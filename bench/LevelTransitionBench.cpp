@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "BenchWindow.h"
 #include "app/GameStart.h"
 #include "app/TutorialGuide.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -196,13 +197,8 @@ void BM_TenLevelTransitions(benchmark::State& state) {
     Configuration::Set({{"dataFolder", data.string()}});
     Resources::SetRoots({fs::path(QUILLANE_ASSETS_DIR) / "Resources",
                          fs::path(QUILLANE_GENERATED_DIR) / "Resources"});
-    std::unique_ptr<SdlBackend> backend;
-    try {
-      backend = std::make_unique<SdlBackend>(options);
-    } catch (const SdlBackendError& error) {
-      state.SkipWithError(error.what());
-      return;
-    }
+    std::unique_ptr<SdlBackend> backend = OpenBenchWindow(options, state);
+    if (!backend) return;
     SdlBackend& window = *backend;
     Engine::Start(std::move(backend));
     StartGame();

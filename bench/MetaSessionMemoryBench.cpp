@@ -15,6 +15,7 @@
 #include <string>
 #include <nlohmann/json.hpp>
 
+#include "BenchWindow.h"
 #include "app/GameStart.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Configuration.h"
@@ -178,13 +179,8 @@ void BM_MetaSession(benchmark::State& state) {
     options.output = SdlBackend::Options::Output::Window;
     options.fixedFrameDelta = 1.0 / kFramesPerSecond;
     options.openUrls = false;
-    std::unique_ptr<SdlBackend> backend;
-    try {
-      backend = std::make_unique<SdlBackend>(options);
-    } catch (const SdlBackendError& error) {
-      state.SkipWithError(error.what());
-      return;
-    }
+    std::unique_ptr<SdlBackend> backend = OpenBenchWindow(options, state);
+    if (!backend) return;
     Session session(backend.get());
     Engine::Start(std::move(backend));
     StartGame();

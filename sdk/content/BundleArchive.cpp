@@ -67,6 +67,8 @@ bool AllZero(std::string_view block) {
 }
 
 void Put(std::string& header, Field f, std::string_view value) {
+  // An empty view may hold no pointer at all, which memcpy must never be given.
+  if (value.empty()) return;
   std::memcpy(header.data() + f.offset, value.data(), std::min(value.size(), f.length));
 }
 

@@ -127,8 +127,13 @@ TEST_F(AnalyticsServiceTest, TheMetricsEventsCarryTheirParametersInOrderAndThePr
       AnalyticsRecorder::Events("video_ads_started")[0].parameters.dump(),
       R"({"payer":false,"placement":"add_time_60","ad_type":"rewarded","result":"start","connection":false})");
 
-  // Each event is preceded by the profile report that says the player is no payer.
-  const auto calls = AnalyticsRecorder::Calls();
+  // Each event is preceded by the profile report that says the player is no payer. Read among
+  // the metrics SDK's own calls: the app-analytics SDK records its login from a worker thread,
+  // whenever its dependency check ends.
+  std::vector<AnalyticsRecorder::Call> calls;
+  for (const auto& call : AnalyticsRecorder::Calls()) {
+    if (call.sdk == MetricsSdk::RecorderName) calls.push_back(call);
+  }
   int events = 0;
   for (size_t i = 0; i < calls.size(); ++i) {
     if (calls[i].call != "reportEvent") continue;
