@@ -84,6 +84,9 @@ class Pool {
         work();
       } catch (const std::exception& e) {
         Debug::LogError(std::string("A background job failed: ") + e.what());
+      } catch (...) {
+        // Anything else thrown out of a worker thread would end the process.
+        Debug::LogError("A background job failed with an exception that is not a std::exception");
       }
       work = nullptr;
       Debug::HoldOnThisThread(nullptr);

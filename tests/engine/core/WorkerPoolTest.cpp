@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <future>
 #include <stdexcept>
 #include <thread>
@@ -37,10 +38,24 @@ TEST_F(WorkerPoolTest, AJobRunsOffTheMainThreadAndItsLogIsWrittenWhenCollected) 
   EXPECT_EQ(Debug::Captured().size(), 1u) << "a second collect writes nothing again";
 }
 
-TEST_F(WorkerPoolTest, AJobThatThrowsEndsWithItsErrorInTheLog) {
-  WorkerPool::Ticket ticket = WorkerPool::Run([] { throw std::runtime_error("bad picture"); });
-  ticket.Collect();
-  EXPECT_TRUE(Debug::HasLogged("bad picture", LogType::Error));
+TEST_F(WorkerPoolTest, AJobThatThrowsEndsWithItsErrorInTheLogAndThePoolGoesOn) {
+  struct Case {
+    std::function<void()> job;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {[] { throw std::runtime_error("bad picture"); }, "bad picture"},
+      {[] { throw 42; }, "not a std::exception"},
+  };
+  for (const Case& c : cases) {
+    Debug::ClearCaptured();
+    WorkerPool::Ticket ticket = WorkerPool::Run(c.job);
+    ticket.Collect();
+    EXPECT_TRUE(Debug::HasLogged(c.logged, LogType::Error)) << c.logged;
+  }
+  bool ran = false;
+  WorkerPool::Run([&ran] { ran = true; }).Collect();
+  EXPECT_TRUE(ran) << "the workers outlive the jobs that threw";
 }
 
 TEST_F(WorkerPoolTest, ACancelledJobThatHasNotStartedNeverRunsAndARunningOneIsWaitedFor) {
