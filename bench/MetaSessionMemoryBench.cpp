@@ -11,9 +11,9 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-#include <nlohmann/json.hpp>
 
 #include "BenchWindow.h"
 #include "app/GameStart.h"
