@@ -277,6 +277,15 @@ int Autoplay::Play(int levels) {
     }
     std::printf("Level %d (%s, %d differences): won after %.1f s of play\n", position, name.c_str(),
                 pairs, controller->GameTime());
+    // The menu tutorial may point the way to the menu instead of the next level: the player
+    // follows it, and the next round's start presses play there.
+    if (TutorialGuide::IsRunning()) {
+      if (!TutorialGuide::Follow(hands, kTutorialMoves)) {
+        std::fprintf(stderr, "autoplay: the menu tutorial did not end\n");
+        return 1;
+      }
+      continue;
+    }
     // From the last asked win too, as a player going on would; only a pack that cannot come
     // stops the bot early.
     if (!PressPlayButton(played, levels) && played < levels) return kNoPack;

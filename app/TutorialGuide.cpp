@@ -11,6 +11,7 @@
 #include "game/gameplay/LevelHint.h"
 #include "game/gameplay/LevelUI.h"
 #include "game/tutorial/Tutorial.h"
+#include "game/tutorial/TutorialCompleteWindow.h"
 #include "game/tutorial/TutorialContinue.h"
 #include "game/tutorial/TutorialHand.h"
 #include "game/tutorial/TutorialHandsPair.h"
@@ -18,6 +19,7 @@
 #include "game/tutorial/TutorialUI.h"
 #include "game/tutorial/TutorialZoomingHands.h"
 #include "game/tutorial/TutorialZoomingHandsPair.h"
+#include "game/windows/CompleteLevelWindow.h"
 #include "game/windows/MenuWindow.h"
 #include "game/windows/WindowManager.h"
 
@@ -34,7 +36,19 @@ const TutorialMenuWindow* MenuTutorial() {
   return menu->menuComponents.Tutorial.get();
 }
 
+// The level-complete window's part, from the moment its dimming comes.
+const TutorialCompleteWindow* CompleteWindowTutorial() {
+  const auto* window = WindowManager::GetWindowInstance<CompleteLevelWindow>();
+  if (!window || WindowManager::CurrentWindow() != window) return nullptr;
+  const TutorialCompleteWindow* tutorial = window->components.tutorial.get();
+  return tutorial && Shown(tutorial->fadeBackground.get()) ? tutorial : nullptr;
+}
+
 std::pair<Move, Vector2> NextMove() {
+  if (const TutorialCompleteWindow* pointer = CompleteWindowTutorial()) {
+    if (Shown(pointer->hand.get())) return {Move::Tap, At(pointer->hand.get())};
+    return {Move::Wait, {}};
+  }
   if (const TutorialMenuWindow* menuTutorial = MenuTutorial()) {
     if (Shown(menuTutorial->hand.get())) return {Move::Tap, At(menuTutorial->hand.get())};
     return {Move::Wait, {}};
@@ -79,6 +93,7 @@ void PlayerHands::PinchFrames(Vector2 centre, const PlaceFingers& place) {
 }
 
 bool TutorialGuide::IsRunning() {
+  if (CompleteWindowTutorial()) return true;
   if (const TutorialMenuWindow* menuTutorial = MenuTutorial()) return menuTutorial->IsRunning();
   GameController* controller = GameController::Instance();
   DifferencesLevel* level = controller ? controller->Level() : nullptr;

@@ -24,7 +24,8 @@ class PlayerHands {
 // show, taps the circled difference and the continue button once it has popped up. It reads only
 // what the screen shows, and moves only through the hands it is given.
 namespace TutorialGuide {
-// The level in play is running its tutorial, or the open menu its part of the menu tutorial.
+// The level in play is running its tutorial, or the open level-complete window or menu its part
+// of the menu tutorial.
 bool IsRunning();
 // Follows the tutorial to its end; false when it had not ended after maxMoves moves.
 bool Follow(PlayerHands& hands, int maxMoves);

@@ -25,7 +25,8 @@ Cutout CutoutLayout::Build(const std::string& name, Transform* parent, Vector2 p
   RectTransform* coverRect = UiRects::Centred("Dimming", holeRect, {}, kCoverSize);
   auto* dimming = coverRect->gameObject()->AddComponent<Image>();
   dimming->color = ModalLayout::kShroudColor;
-  dimming->raycastTarget = false;
+  // Hit like it is drawn: only outside the hole.
+  dimming->raycastTarget = true;
   dimming->material = std::make_shared<Material>(*Material::defaultUI());
   dimming->material->SetInt("_StencilComp", static_cast<int>(CompareFunction::NotEqual));
   holeRect->gameObject()->SetActive(false);

@@ -9,8 +9,8 @@ class Sprite;
 class Transform;
 
 // A dimming layer over the whole screen with a hole of a sprite's shape in it, hidden: the hole
-// is a stencil mask, the dimming its child drawn only outside it. Neither takes taps, so what
-// lies under the hole stays pressable.
+// is a stencil mask, the dimming its child drawn only outside it. The dimming takes every tap
+// outside the hole, so only what lies under the hole stays pressable.
 struct Cutout {
   Image* hole = nullptr;
   Image* dimming = nullptr;

@@ -1,5 +1,6 @@
 #include "game/scenes/GameScene.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -29,6 +30,7 @@
 #include "game/scenes/LevelsWillSoonLayout.h"
 #include "game/scenes/LivesRowLayout.h"
 #include "game/scenes/MenuWindowLayout.h"
+#include "game/scenes/ModalLayout.h"
 #include "game/scenes/NoConnectionWidgetLayout.h"
 #include "game/scenes/QuitWindowLayout.h"
 #include "game/scenes/RateUsWindowLayout.h"
@@ -41,6 +43,7 @@
 #include "game/scenes/ZoomPercentsLayout.h"
 #include "game/services/BannerActivator.h"
 #include "game/tutorial/TutorialUI.h"
+#include "game/windows/AdsNotReadyWidget.h"
 #include "game/windows/CompleteLevelWindow.h"
 #include "game/windows/LoadingWindow.h"
 #include "game/windows/MenuWindow.h"
@@ -128,8 +131,13 @@ void GameScene::Build() {
   RateUsWindow* rateUs = RateUsWindowLayout::Build(canvas);
   TermWindow* terms = TermAndLoadingWindowsLayout::BuildTermWindow(canvas);
   LoadingWindow* loading = TermAndLoadingWindowsLayout::BuildLoadingWindow(canvas);
-  AdsNotReadyWidgetLayout::Build(canvas);
+  AdsNotReadyWidget* adNotReady = AdsNotReadyWidgetLayout::Build(canvas);
   NoConnectionWidgetLayout::Build(canvas);
+  // These open over the game or the menu window, the ad-not-ready popup over them in turn.
+  for (Component* overlay :
+       std::initializer_list<Component*>{complete, timesUp, quit, settings, rateUs, adNotReady}) {
+    ModalLayout::DrawOverWindows(overlay->gameObject());
+  }
 
   GameObject* controllerObject = GameObject::Create("GameController");
   auto* controller = controllerObject->AddComponent<GameController>();

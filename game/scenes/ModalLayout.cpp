@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
@@ -20,6 +21,12 @@ std::shared_ptr<Sprite> ModalLayout::UiSprite(const std::string& name) const {
   auto sprite = _atlas->GetSprite(name);
   if (!sprite) Debug::LogError("ModalLayout: the interface atlas has no sprite '" + name + "'");
   return sprite;
+}
+
+void ModalLayout::DrawOverWindows(GameObject* modal) {
+  auto* layer = modal->AddComponent<Canvas>();
+  layer->overrideSorting = true;
+  layer->sortingOrder = kOverWindowsSortingOrder;
 }
 
 Image* ModalLayout::Backdrop(Transform* parent, Color color) {

@@ -26,12 +26,19 @@ class ModalLayout {
  public:
   static constexpr Color kShroudColor{0.08f, 0.06f, 0.14f, 0.62f};
   static constexpr Color kInkColor{0.24f, 0.18f, 0.32f, 1};
+  // The layer of the windows and popups that open over the game or the menu window: above every
+  // layer those two raise inside themselves.
+  static constexpr int kOverWindowsSortingOrder = 100;
 
   ModalLayout();
 
   // Null, with a logged error, when the atlas lacks it.
   std::shared_ptr<::Sprite> UiSprite(const std::string& name) const;
 
+  // Draws the modal, and takes its taps, in the layer over the game and the menu window, so that
+  // nothing of the window it opens over lies above it. Among such modals the later sibling lies
+  // on top, as a shown window moves to the end of its siblings.
+  static void DrawOverWindows(GameObject* modal);
   // Takes every tap inside the parent's rectangle, so that nothing below an open modal hears one.
   static Image* Backdrop(Transform* parent, Color color = kShroudColor);
   // A backdrop that fades from clear to the shroud colour each time its window opens.

@@ -35,6 +35,8 @@ constexpr float kCircleMaskUnits = 2;
 constexpr Color kDimColor = ModalLayout::kShroudColor;
 // Drawn above the hint button, which rises to layer 10 while the tutorial points at it.
 constexpr int kHintHandSortingOrder = 11;
+static_assert(kHintHandSortingOrder < ModalLayout::kOverWindowsSortingOrder,
+              "a window opened over the level must lie above the tutorial's hand");
 constexpr float kHintHandTurn = 200;
 // The checkmark row in the bottom bar: its middle, from the screen's lower-left corner.
 constexpr Vector2 kMarksRowCentre{420, GameScene::MenuHeight / 2};

@@ -21,8 +21,12 @@ const Vector3 kMaskStartScale{3, 20, 1};
 constexpr float kMaskNarrowingRate = 1.5f;
 constexpr float kCardDelaySeconds = 0.5f;
 
-void SetInteractable(const Ref<Button>& button, bool value) {
-  if (button) button->interactable = value;
+// The menu's play button and the upgrades popup's: neither may start a level before the buy, as
+// the popup that the tutorial opens has no other way out.
+void SetPlayButtonsInteractable(const MenuComponents& c, bool value) {
+  for (const Ref<Button>* button : {&c.inGameButton, &c.metaInGameButton}) {
+    if (*button) (*button)->interactable = value;
+  }
 }
 }  // namespace
 
@@ -38,7 +42,7 @@ Routine TutorialMenuWindow::TutorStep1(const MenuComponents& components,
 Routine TutorialMenuWindow::Step1(Ref<TutorialMenuWindow> self) {
   if (!self) co_return;
   const MenuComponents& c = self->_menuComponents;
-  SetInteractable(c.inGameButton, false);
+  SetPlayButtonsInteractable(c, false);
   if (c.openMetaButton && self->_openListener == 0) {
     self->_openListener = c.openMetaButton->onClick.AddListener([self] {
       if (self) self->OpenUpgradesClicked();
@@ -116,5 +120,5 @@ void TutorialMenuWindow::FinishTutorial() {
   UserRecord& user = UserDBManager::user->Current();
   user.isMenuTutorialComplete = true;
   user.Save();
-  SetInteractable(_menuComponents.inGameButton, true);
+  SetPlayButtonsInteractable(_menuComponents, true);
 }

@@ -11,9 +11,10 @@ class MetaController;
 class QuestQueue;
 class TutorialHand;
 
-// The menu tutorial's part in the menu, until its first card is bought: the play button held back
-// and the settings button faded out, a mask narrowing onto the open-upgrades button with a hand
-// on it, then the hand on the first goal card's buy button. The buy completes the tutorial.
+// The menu tutorial's part in the menu, until its first card is bought: the play buttons (the
+// menu's and the upgrades popup's) held back and the settings button faded out, a mask narrowing
+// onto the open-upgrades button with a hand on it, then the hand on the first goal card's buy
+// button. The buy completes the tutorial.
 class TutorialMenuWindow : public Component {
  public:
   Ref<TutorialHand> hand;

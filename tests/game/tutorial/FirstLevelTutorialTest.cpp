@@ -7,6 +7,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/SpriteMask.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
@@ -68,6 +69,14 @@ class FirstLevelTutorialTest : public WindowsScenario {
   static int Marker() { return PlayerPrefs::GetInt(Tutorial::_tutorialPrefsKey); }
   // Whether a tap on the side reaches it.
   static bool TakesTaps(int pair) { return Up(pair)->components.tapImage->raycastTarget; }
+  // The sorting order of the layer the part is drawn in: that of its nearest canvas.
+  static int LayerOf(const Component& part) {
+    for (const Transform* t = part.transform(); t; t = t->parent()) {
+      const auto* canvas = t->gameObject()->GetComponent<Canvas>();
+      if (canvas && canvas->enabled()) return canvas->layerSortingOrder();
+    }
+    return 0;
+  }
 
   bool WaitFor(const std::function<bool()>& shown) { return harness->StepUntil(shown, kFrames); }
   // Taps where the pair's upper hand points, as a player follows it.
@@ -367,6 +376,48 @@ TEST_F(FirstLevelTutorialTest, LeavingTheLevelMidwayGivesTheWindowBackWithNothin
   EXPECT_EQ(ReportedSteps().back(), "01_tutorial_start");
   WalkToTheHintButton();
   EXPECT_EQ(ReportedSteps().size(), 8u) << "the gated steps are not sent again";
+}
+
+TEST_F(FirstLevelTutorialTest, AWindowOverTheTutorialLiesAboveItsHandAndTakesItsTaps) {
+  StartGame();
+  WalkToTheHintButton();
+  const TutorialHand& hand = *Pieces().thirdHand;
+  ASSERT_TRUE(HintBtn().hintCanvas->overrideSorting);
+
+  harness->PressEscape();
+  ASSERT_TRUE(IsCurrent(Quit()));
+  harness->StepSeconds(0.5);
+  // Nothing of the game window, the raised hint button and the hand on it included, lies above.
+  for (const Component* part : std::vector<const Component*>{&hand, &HintBtn()}) {
+    EXPECT_GT(LayerOf(Quit()), LayerOf(*part)) << part->gameObject()->name;
+  }
+  // Taps where the hand points reach the window's backdrop, not the hint button below it.
+  for (const Vector2 at :
+       {Vector2(hand.transform()->position()), Harness::ScreenCenterOf(HintBtn().gameObject())}) {
+    const RaycastResult hit = GraphicRaycaster::Raycast(at);
+    ASSERT_TRUE(hit.isValid());
+    EXPECT_TRUE(hit.gameObject->transform()->IsChildOf(Quit().transform())) << hit.gameObject->name;
+    harness->Tap(at);
+  }
+  EXPECT_TRUE(IsCurrent(Quit()));
+  EXPECT_FALSE(Window().levelUI->levelHint->IsHintActive());
+  EXPECT_TRUE(HintBtn().blockActivation);
+
+  // The window's continue gives the tutorial back as it was, and its hint button answers.
+  WindowsScenario::PressContinue();
+  ASSERT_TRUE(WaitFor([] { return IsCurrent(Window()); }));
+  EXPECT_TRUE(Dimmed());
+  EXPECT_TRUE(Shown(&hand));
+  EXPECT_TRUE(hand.IsPulsing());
+  EXPECT_TRUE(HintBtn().hintCanvas->overrideSorting);
+  EXPECT_TRUE(HintBtn().IsInteractable());
+  const RaycastResult hit =
+      GraphicRaycaster::Raycast(Harness::ScreenCenterOf(HintBtn().gameObject()));
+  EXPECT_TRUE(hit.isValid() && hit.gameObject->transform()->IsChildOf(HintBtn().transform()));
+  PressHint();
+  EXPECT_TRUE(Window().levelUI->levelHint->IsHintActive());
+  EXPECT_FALSE(Dimmed());
+  EXPECT_FALSE(Shown(&hand));
 }
 
 TEST_F(FirstLevelTutorialTest, WithoutTheContinueStepTheTutorialEndsAsTheHintedPairIsFound) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "game/tutorial/TutorialCompleteWindow.h"
 #include "game/tutorial/TutorialHand.h"
@@ -88,26 +89,47 @@ TEST_F(MenuTutorialTest, TheMenuButtonIsPointedAtOnlyWhileTheTutorialIsOpenAndSt
   }
 }
 
-TEST_F(MenuTutorialTest, ContinuingInsteadLeavesNoDimmingForTheNextWindow) {
+TEST_F(MenuTutorialTest, TheDimmingTakesTheTapsOfTheWindowsOtherButtonsOnlyTheMenuButtonLeadsOn) {
   StartBeforeTheSecondWin(1, false);
   Win();
-  harness->StepSeconds(0.6);
-  ASSERT_TRUE(Pointer().IsPointing());
   Button& next = *CompleteWindow().components.continueButton;
   ASSERT_TRUE(harness->StepUntil([&] { return next.interactable; }, 600));
-  harness->Tap(next.gameObject());
-  ASSERT_TRUE(harness->StepUntil([] { return Controller().IsInGame(); }, 600));
-  EXPECT_FALSE(Pointer().IsPointing());
-  EXPECT_FALSE(Pointer().mask->gameObject()->activeSelf());
-  EXPECT_FALSE(Pointer().hand->gameObject()->activeSelf());
-
-  // The next win shows the window without a dimming until the buttons come, then points again.
-  FindAllPairs();
-  ASSERT_TRUE(harness->StepUntil([] { return CompleteWindow().gameObject()->activeSelf(); }, 600));
-  EXPECT_FALSE(Pointer().fadeBackground->gameObject()->activeSelf());
-  ASSERT_TRUE(harness->StepUntil([] { return CompleteWindow().AreButtonsShown(); }, 1200));
-  harness->StepSeconds(0.6);
+  ASSERT_TRUE(Pointer().IsPointing());
+  for (Button* button : Buttons(CompleteWindow())) {
+    if (button == &MenuButton()) continue;
+    const RaycastResult hit =
+        GraphicRaycaster::Raycast(Harness::ScreenCenterOf(button->gameObject()));
+    EXPECT_EQ(hit.gameObject.get(), Pointer().fadeBackground->gameObject())
+        << button->gameObject()->name;
+  }
+  Press(&next);
+  harness->StepSeconds(1);
+  EXPECT_TRUE(IsCurrent(CompleteWindow())) << "the continue button under the dimming does nothing";
+  EXPECT_FALSE(Controller().IsInGame());
   EXPECT_TRUE(Pointer().IsPointing());
+  EXPECT_TRUE(Shown(Pointer().hand.get()));
+
+  Press(&MenuButton());
+  harness->Step(2);
+  EXPECT_TRUE(IsCurrent(*WindowManager::GetMenuWindow()));
+  EXPECT_FALSE(Pointer().IsPointing());
+}
+
+TEST_F(MenuTutorialTest, TheMenuButtonPressedWhileTheDimmingFadesInLeavesNothingBehind) {
+  StartBeforeTheSecondWin(1, false);
+  Win();
+  // The button has popped in; the hand comes at half a second.
+  harness->StepSeconds(0.35);
+  ASSERT_TRUE(Shown(Pointer().fadeBackground.get()));
+  ASSERT_FALSE(Shown(Pointer().hand.get()));
+  Press(&MenuButton());
+  harness->Step(2);
+  ASSERT_TRUE(IsCurrent(*WindowManager::GetMenuWindow()));
+  harness->StepSeconds(1);
+  EXPECT_FALSE(Pointer().mask->gameObject()->activeSelf());
+  EXPECT_FALSE(Pointer().fadeBackground->gameObject()->activeSelf());
+  EXPECT_FALSE(Pointer().hand->gameObject()->activeSelf()) << "no hand comes after the fade";
+  EXPECT_FALSE(Pointer().IsPointing());
 }
 }  // namespace
 
@@ -154,6 +176,12 @@ TEST_F(MenuPartTest, TheMenuLeadsToTheUpgradesAndTheFirstCardThenNeverAgain) {
   EXPECT_FALSE(Shown(C().closeMetaPopupButton));
   EXPECT_TRUE(HandOn(Cards()[0]->upgradeButtonInPopup.get()));
   EXPECT_FALSE(Interactable(C().inGameButton));
+  EXPECT_FALSE(Interactable(C().metaInGameButton));
+  Press(C().metaInGameButton);
+  harness->Step(2);
+  EXPECT_TRUE(IsCurrent(Menu())) << "the popup's play button is held too";
+  EXPECT_TRUE(Shown(C().metaBackground));
+  EXPECT_TRUE(Part().IsRunning());
 
   // The buy completes the tutorial: the card is bought as any other, and the menu is given back.
   Press(Cards()[0]->upgradeButtonInPopup);
@@ -162,6 +190,7 @@ TEST_F(MenuPartTest, TheMenuLeadsToTheUpgradesAndTheFirstCardThenNeverAgain) {
   EXPECT_FALSE(Shown(Part().hand));
   EXPECT_EQ(User().starsCount.GetValue(), 1) << "the first card costs one star";
   EXPECT_TRUE(Interactable(C().inGameButton));
+  EXPECT_TRUE(Interactable(C().metaInGameButton));
   EXPECT_TRUE(Interactable(C().settingsButton));
   harness->StepSeconds(kPurchaseSeconds);
   EXPECT_TRUE(Shown(C().settingsButtonHolder));
