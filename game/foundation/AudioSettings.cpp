@@ -20,6 +20,10 @@ AudioSettings* AudioSettings::Instance() {
   return _instance.get();
 }
 
+void AudioSettings::Play(SoundTypes soundType) {
+  if (AudioSettings* audio = Instance()) audio->PlaySound(soundType);
+}
+
 void AudioSettings::Init() {
   static const bool registered = (Engine::AddResetHook(&Drop), true);
   (void)registered;

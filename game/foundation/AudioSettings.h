@@ -21,6 +21,8 @@ class AudioSettings : public ScriptableObject {
   static AudioSettings* Instance();
   static void Init();
 
+  // Plays one effect through the asset; nothing when the asset could not load (that was logged).
+  static void Play(SoundTypes soundType);
   // Plays one effect unless the player's sound switch is off. `audioSource` may be null.
   void PlaySound(SoundTypes soundType, AudioSource* audioSource = nullptr);
   // Stops the pooled sources that play the type's first clip.

@@ -28,6 +28,6 @@ bool DifferenceTrigger::CompleteCondition() const { return !Triggered(); }
 void DifferenceTrigger::OnComplete() {
   TapTrigger::OnComplete();
   onPairFounded.Invoke(this, Pair());
-  if (auto* audio = AudioSettings::Instance()) audio->PlaySound(SoundTypes::FindDifference);
+  AudioSettings::Play(SoundTypes::FindDifference);
   VibrationManager::Vibrate(VibratePower::Light);
 }

@@ -48,7 +48,7 @@ void ErrorDetector::OnTap() {
   _level->Timer()->TakeLife();
   BlockErrors();
   controller->ErrorDetected();
-  if (auto* audio = AudioSettings::Instance()) audio->PlaySound(SoundTypes::Error);
+  AudioSettings::Play(SoundTypes::Error);
 }
 
 void ErrorDetector::BlockErrors() {

@@ -49,9 +49,6 @@ int LevelsInOrder() {
   return settings ? static_cast<int>(settings->levelsOrder.size()) : 0;
 }
 
-void PlaySound(SoundTypes sound) {
-  if (auto* audio = AudioSettings::Instance()) audio->PlaySound(sound);
-}
 }  // namespace
 
 GameController* GameController::Instance() {
@@ -247,7 +244,7 @@ void GameController::ContinueFromCompleteLevelWindow() {
 }
 
 void GameController::LoseLevel() {
-  PlaySound(SoundTypes::Loose);
+  AudioSettings::Play(SoundTypes::Loose);
   WindowManager::ShowWindow<TimesUpWindow>(false);
 }
 

@@ -12,7 +12,7 @@
 #include "game/persistence/UserDBManager.h"
 
 void HintButton::OnClick() {
-  if (auto* audio = AudioSettings::Instance()) audio->PlaySound(SoundTypes::Button);
+  AudioSettings::Play(SoundTypes::Button);
   if (blockActivation) return;
   auto* controller = GameController::Instance();
   if (!controller) return;

@@ -77,7 +77,7 @@ Routine StarsParticle::FlyStraight() {
 }
 
 Routine StarsParticle::FlyOrbital() {
-  if (auto* audio = AudioSettings::Instance()) audio->PlaySound(SoundTypes::ShineAppearSound);
+  AudioSettings::Play(SoundTypes::ShineAppearSound);
   orbiter = static_cast<RectTransform*>(transform());
   Transform* star = transform();
   star->SetPosition(_startPosition);

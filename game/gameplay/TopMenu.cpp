@@ -57,7 +57,7 @@ void TopMenu::OnPauseButtonClicked() { PauseAndOpen(typeid(SettingsWindow)); }
 void TopMenu::PauseAndOpen(std::type_index window) {
   auto* controller = GameController::Instance();
   if (!controller || controller->State() == GameStates::AfterGame) return;
-  if (auto* audio = AudioSettings::Instance()) audio->PlaySound(SoundTypes::Button);
+  AudioSettings::Play(SoundTypes::Button);
   controller->Pause();
   WindowManager::ShowWindow(window, false);
 }

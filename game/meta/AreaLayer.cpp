@@ -21,7 +21,7 @@ void AreaLayer::Activate(bool withAnimation) {
   }
   SetAnimation(_buildAnimation);
   if (IsHaveSound) {
-    if (auto* audio = AudioSettings::Instance()) audio->PlaySound(SoundType);
+    AudioSettings::Play(SoundType);
   }
 }
 

@@ -68,7 +68,7 @@ Routine AreaLayersContainer::ActivateLayerAsync(Ref<VFXPool> vfxPool, int layerI
   for (const auto& layer : built) {
     if (layer && vfxPool) Sparkle(*vfxPool, *layer);
   }
-  if (auto* audio = AudioSettings::Instance()) audio->PlaySound(SoundTypes::SparkleSound);
+  AudioSettings::Play(SoundTypes::SparkleSound);
   onComplete();
 }
 

@@ -116,7 +116,7 @@ void AreaListHandler::Hide() {
 }
 
 void AreaListHandler::HideButtonPressed() {
-  if (auto* audio = AudioSettings::Instance()) audio->PlaySound(SoundTypes::Button);
+  AudioSettings::Play(SoundTypes::Button);
   if (auto* meta = MetaController::Instance()) meta->HideAreaList();
 }
 
@@ -230,7 +230,7 @@ Routine AreaListHandler::ActivateLayersAsync(Ref<AreaLayersContainer> preview) {
 }
 
 void AreaListHandler::HideArea() {
-  if (auto* audio = AudioSettings::Instance()) audio->PlaySound(SoundTypes::Button);
+  AudioSettings::Play(SoundTypes::Button);
   StopAllCoroutines();
   DestroyPreview();
   // The previewed area's pictures are let go with it.

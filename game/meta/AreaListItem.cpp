@@ -4,9 +4,7 @@
 #include "game/foundation/AudioSettings.h"
 
 namespace {
-void PlayButtonSound() {
-  if (auto* audio = AudioSettings::Instance()) audio->PlaySound(SoundTypes::Button);
-}
+void PlayButtonSound() { AudioSettings::Play(SoundTypes::Button); }
 }  // namespace
 
 void AreaListItem::SetButtonCallback(std::function<void()> callback,

@@ -16,10 +16,6 @@ namespace {
 constexpr float kClosePopupDelay = 0.5f;
 constexpr float kBuildReplayStep = 0.5f;
 
-void PlaySound(SoundTypes sound) {
-  if (auto* audio = AudioSettings::Instance()) audio->PlaySound(sound);
-}
-
 UserRecord& User() { return UserDBManager::user->Current(); }
 }  // namespace
 
@@ -236,7 +232,7 @@ void MetaController::AreaComplete() {
 
 void MetaController::TryingUpgradeMeta(GoalUIItem* card) {
   if (!card) return;
-  PlaySound(SoundTypes::Button);
+  AudioSettings::Play(SoundTypes::Button);
   DisableChestHint(false);
   if (!_isDataInitialized) {
     Debug::LogError("MetaController: a card was bought before the meta layer was activated");
@@ -364,7 +360,7 @@ void MetaController::OpenNewArea() {
         Format("MetaController: area {0} is the last one; there is no next area", AreaId));
     return;
   }
-  PlaySound(SoundTypes::Button);
+  AudioSettings::Play(SoundTypes::Button);
   if (!StoreNewArea()) return;
   StartCoroutine(AsyncOpenNewArea());
 }
@@ -414,7 +410,7 @@ Routine MetaController::AsyncOpenNewArea() {
   co_await WaitSeconds{0.2f};
   DeactivateRaycastBlocking();
   PlayNewAreaExplosion();
-  PlaySound(SoundTypes::FireworksSound);
+  AudioSettings::Play(SoundTypes::FireworksSound);
   RefreshComponents();
   DestroyLayers();
   CreateLayerContainer();

@@ -27,9 +27,7 @@ constexpr float kBadgeInSeconds = 0.25f;
 constexpr float kBadgeOutSeconds = 0.5f;
 constexpr float kOfflinePlayAlpha = 0.6f;
 
-void PlayButtonSound() {
-  if (auto* audio = AudioSettings::Instance()) audio->PlaySound(SoundTypes::Button);
-}
+void PlayButtonSound() { AudioSettings::Play(SoundTypes::Button); }
 
 std::string Localized(const std::string& key) {
   return Core::Services::LocaleService::Instance().GetString(key);

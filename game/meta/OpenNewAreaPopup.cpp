@@ -25,7 +25,7 @@ Routine OpenNewAreaPopup::PlayOpenAnimation() {
       if (auto entry = state->SetAnimation(0, _openingAnimation, false)) entry->mixDuration = 0;
     }
   }
-  if (auto* audio = AudioSettings::Instance()) audio->PlaySound(SoundTypes::LockSound);
+  AudioSettings::Play(SoundTypes::LockSound);
   for (float t = 0; t < kTransitionSeconds; t += Time::deltaTime) {
     if (transitionEffect) {
       transitionEffect->effectFactor = std::clamp(1 - t / kTransitionSeconds, 0.f, 1.f);

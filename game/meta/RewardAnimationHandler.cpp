@@ -22,10 +22,6 @@ constexpr float kBurstRadius = 10;
 constexpr float kCanvasPixelsPerUnit = 20;
 constexpr float kCountingSeconds = 0.5f;
 
-void PlaySound(SoundTypes sound) {
-  if (auto* audio = AudioSettings::Instance()) audio->PlaySound(sound);
-}
-
 int HintCount() {
   auto* meta = MetaController::Instance();
   return meta ? meta->GetHintCount() : 0;
@@ -53,7 +49,9 @@ void RewardAnimationHandler::HandleAnimationStateEvent(const SkeletonEvent& even
   if (eventData && event.data == eventData) PlayChestDropSound();
 }
 
-void RewardAnimationHandler::PlayChestDropSound() { PlaySound(SoundTypes::ChestJumpSound); }
+void RewardAnimationHandler::PlayChestDropSound() {
+  AudioSettings::Play(SoundTypes::ChestJumpSound);
+}
 
 void RewardAnimationHandler::SetChestAnimation(const std::string& animation, bool loop) {
   auto* state = _skeleton ? _skeleton->AnimationState() : nullptr;
@@ -73,9 +71,13 @@ void RewardAnimationHandler::PlayOpenedChestAnimation() {
   SetChestAnimation(_openedAnimation, true);
 }
 
-void RewardAnimationHandler::PlayChestOpenSound() { PlaySound(SoundTypes::ChestOpeningSound); }
+void RewardAnimationHandler::PlayChestOpenSound() {
+  AudioSettings::Play(SoundTypes::ChestOpeningSound);
+}
 
-void RewardAnimationHandler::PlayAreaCompleteSound() { PlaySound(SoundTypes::AreaCompleteSound); }
+void RewardAnimationHandler::PlayAreaCompleteSound() {
+  AudioSettings::Play(SoundTypes::AreaCompleteSound);
+}
 
 void RewardAnimationHandler::ExplosionOnChest() {
   if (!_particleActivator || !_chest) return;
@@ -120,7 +122,7 @@ Routine RewardAnimationHandler::HintSmoothMove(Ref<GameObject> hintToMove, Vecto
     co_await WaitFrame{};
   }
   if (!hintToMove || !self) co_return;
-  PlaySound(SoundTypes::HintToButtonSound);
+  AudioSettings::Play(SoundTypes::HintToButtonSound);
   if (self->_particleActivator) {
     const Vector3 end = WorldPosition(self->_endPointOfHints);
     self->_particleActivator->Explosion({end.x, end.y});
@@ -139,7 +141,7 @@ Routine RewardAnimationHandler::HintSmoothIncrement() {
     _hintCounter->gameObject()->SetActive(true);
     _hintCounter->SetText("");
   }
-  PlaySound(SoundTypes::RewardCountingSound);
+  AudioSettings::Play(SoundTypes::RewardCountingSound);
   for (float t = 0; t < kCountingSeconds; t += Time::deltaTime) {
     if (self && self->_hintCounter) {
       const float share = Mathf::Clamp01(t / kCountingSeconds);

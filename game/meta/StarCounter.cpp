@@ -21,10 +21,6 @@ constexpr float kSpinOverrun = 0.25f;
 constexpr float kPunch = 0.25f;
 constexpr float kPunchDuration = 0.5f;
 
-void PlaySound(SoundTypes sound) {
-  if (auto* audio = AudioSettings::Instance()) audio->PlaySound(sound);
-}
-
 Tween ShineTween(UIShiny* shiny, float duration) {
   Ref<UIShiny> ref(shiny);
   return Tweens::To(
@@ -82,7 +78,7 @@ void StarCounter::ReturnStarToInitPosition(Vector3 pos) {
 }
 
 void StarCounter::StarScaleUp(Vector3 scale, float duration) {
-  PlaySound(SoundTypes::StarAppearingSound);
+  AudioSettings::Play(SoundTypes::StarAppearingSound);
   if (!starToMove) return;
   Sequence sequence = Sequence::Create();
   sequence.Append(Tweens::Scale(starToMove.get(), scale, duration));
@@ -104,7 +100,7 @@ void StarCounter::StartMovingStar(Vector3 startPosition, Transform* target,
     trailVFX->gameObject()->SetActive(true);
     trailVFX->Play();
   }
-  PlaySound(SoundTypes::StarToButtonSound);
+  AudioSettings::Play(SoundTypes::StarToButtonSound);
   if (!starToMove || !movingByCurve || !target) {
     StarMoveComplete();
     return;
@@ -155,7 +151,7 @@ Routine StarCounter::CounterFlight(Ref<StarCounter> self, Vector3 startPosition,
   }
   if (!self) co_return;
 
-  PlaySound(SoundTypes::StarToCounterSound);
+  AudioSettings::Play(SoundTypes::StarToCounterSound);
   const Vector3 arrival = target ? target->position() : startPosition;
   if (self->trailVFX) {
     self->trailVFX->Stop();

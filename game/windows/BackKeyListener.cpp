@@ -17,7 +17,7 @@ void BackKeyListener::Update() {
   }
   // The coming-soon modal stands in for a level: the back key leaves it the same way.
   if (!controller->Level() && !gameWindow->IsSoonModalShown()) return;
-  if (auto* audio = AudioSettings::Instance()) audio->PlaySound(SoundTypes::Button);
+  AudioSettings::Play(SoundTypes::Button);
   controller->Pause();
   WindowManager::ShowWindow<QuitWindow>(false);
 }

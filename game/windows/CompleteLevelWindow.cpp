@@ -20,9 +20,7 @@
 namespace {
 constexpr float kTextsLead = 0.05f;
 
-void PlayButtonSound() {
-  if (auto* audio = AudioSettings::Instance()) audio->PlaySound(SoundTypes::Button);
-}
+void PlayButtonSound() { AudioSettings::Play(SoundTypes::Button); }
 
 std::string LocalString(const std::string& id) {
   return Core::Services::LocaleService::Instance().GetString(id);

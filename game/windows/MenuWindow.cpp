@@ -15,9 +15,7 @@
 #include "game/windows/WindowManager.h"
 
 namespace {
-void PlayButtonSound() {
-  if (auto* audio = AudioSettings::Instance()) audio->PlaySound(SoundTypes::Button);
-}
+void PlayButtonSound() { AudioSettings::Play(SoundTypes::Button); }
 
 std::string LocalString(const std::string& id) {
   return Core::Services::LocaleService::Instance().GetString(id);

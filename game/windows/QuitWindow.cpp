@@ -9,9 +9,7 @@
 #include "game/windows/WindowManager.h"
 
 namespace {
-void PlayButtonSound() {
-  if (auto* audio = AudioSettings::Instance()) audio->PlaySound(SoundTypes::Button);
-}
+void PlayButtonSound() { AudioSettings::Play(SoundTypes::Button); }
 
 void RaiseActivity(bool active) {
   if (QuitWindow::onQuitWindowActivity.HasSubscribers()) {

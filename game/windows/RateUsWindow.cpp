@@ -13,10 +13,6 @@
 namespace {
 constexpr int kLeastRateForStore = 4;
 
-void PlaySound(SoundTypes sound) {
-  if (auto* audio = AudioSettings::Instance()) audio->PlaySound(sound);
-}
-
 void Report(const std::string& showReason, int rateResult) {
   if (auto* analytics = Analytics::AnalyticsService::instance()) {
     analytics->RateUs(showReason, rateResult);
@@ -42,7 +38,7 @@ void RateUsWindow::OnWindowShow() {
 }
 
 void RateUsWindow::OnStarClick(int starIndex) {
-  PlaySound(SoundTypes::Tap);
+  AudioSettings::Play(SoundTypes::Tap);
   if (Button* rate = buttonRate ? buttonRate->GetComponent<Button>() : nullptr) {
     rate->interactable = starIndex > 0;
   }
@@ -62,7 +58,7 @@ void RateUsWindow::OnRateUsClick() {
   // The rate button is not interactable before a star is chosen; a press that comes anyway is
   // not a rating.
   if (_currentRate <= 0) return;
-  PlaySound(SoundTypes::Button);
+  AudioSettings::Play(SoundTypes::Button);
   Report(ShowReason(), _currentRate);
   if (UserDBManager::user) {
     UserRecord& user = UserDBManager::user->Current();

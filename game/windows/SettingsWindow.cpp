@@ -29,9 +29,7 @@ using Core::Services::LocaleService;
 using Vessin::UserConsentManager;
 
 namespace {
-void PlayButtonSound() {
-  if (auto* audio = AudioSettings::Instance()) audio->PlaySound(SoundTypes::Button);
-}
+void PlayButtonSound() { AudioSettings::Play(SoundTypes::Button); }
 
 void RaiseActivity(bool active) {
   if (SettingsWindow::onSettingsWindowWindowActivity.HasSubscribers()) {

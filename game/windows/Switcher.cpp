@@ -7,7 +7,7 @@ void Switcher::SwapState() {
   state = !state;
   UpdateButton();
   if (onChangeState.HasSubscribers()) onChangeState.Invoke(state);
-  if (auto* audio = AudioSettings::Instance()) audio->PlaySound(SoundTypes::Switcher);
+  AudioSettings::Play(SoundTypes::Switcher);
 }
 
 void Switcher::OnEnable() { UpdateButton(); }

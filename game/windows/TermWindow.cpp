@@ -12,9 +12,7 @@
 #include "sdk/ads/AdMediation.h"
 
 namespace {
-void PlayButtonSound() {
-  if (auto* audio = AudioSettings::Instance()) audio->PlaySound(SoundTypes::Button);
-}
+void PlayButtonSound() { AudioSettings::Play(SoundTypes::Button); }
 
 void OpenHelpPage(std::string HelpParametres::*page) {
   PlayButtonSound();

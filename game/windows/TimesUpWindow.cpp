@@ -15,9 +15,7 @@
 #include "game/windows/WindowManager.h"
 
 namespace {
-void PlayButtonSound() {
-  if (auto* audio = AudioSettings::Instance()) audio->PlaySound(SoundTypes::Button);
-}
+void PlayButtonSound() { AudioSettings::Play(SoundTypes::Button); }
 
 void SetAlpha(Text* label, float alpha) {
   if (label) label->color.a = alpha;
