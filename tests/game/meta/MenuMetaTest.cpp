@@ -188,7 +188,7 @@ TEST_F(MenuMetaTest, TheAreaListShowsEveryAreaItsStateAndScrollsToTheCurrentOneO
 
   // A blocked area answers nothing; the current one closes the list without the popup.
   const int beforeBlocked = SoundIndex();
-  list.items()[3]->OnButtonClick();
+  Press(list.items()[3]->_showButton);
   EXPECT_EQ(SoundIndex(), beforeBlocked);
   Press(list.items()[2]->_showButton);
   harness->StepSeconds(0.5);
